@@ -1,0 +1,53 @@
+#include "common/messages.h"
+
+#include <QMessageBox>
+
+namespace {
+Messages::Handler& handler()
+{
+    static Messages::Handler h;
+    return h;
+}
+
+QMessageBox::Icon iconOf(MessageKind kind)
+{
+    switch (kind) {
+    case MessageKind::Error:
+        return QMessageBox::Critical;
+    case MessageKind::Warning:
+        return QMessageBox::Warning;
+    case MessageKind::Information:
+        return QMessageBox::Information;
+    case MessageKind::Confirmation:
+        return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+} // namespace
+
+void Messages::Show(MessageKind kind, const QString& title, const QString& text, QWidget* parent)
+{
+    if (handler()) {
+        handler()({kind, title, text});
+        return;
+    }
+    QMessageBox box(iconOf(kind), title, text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+QString Messages::ErrorText(const QString& message)
+{
+    if (!message.isEmpty() && message.back() > QLatin1Char('.'))
+        return message + QLatin1Char('.');
+    return message;
+}
+
+void Messages::ShowError(const QString& message, QWidget* parent)
+{
+    Show(MessageKind::Error, appTitle(), ErrorText(message), parent);
+}
+
+void Messages::SetHandler(Handler h)
+{
+    handler() = std::move(h);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+// The application's title: the caption of its error boxes. Kept here rather
+// than in QGuiApplication::applicationDisplayName, which some platforms append
+// to every window caption.
+inline QString appTitle()
+{
+    return QStringLiteral("Tumbrik V.1.0");
+}
+
+enum class MessageKind { Error, Warning, Information, Confirmation };
+
+struct MessageRequest {
+    MessageKind kind;
+    QString title;
+    QString text;
+};
+
+// Every message box of the program goes through here, so that tests can answer
+// it instead of a person. Every box of this program has one OK button.
+class Messages {
+public:
+    using Handler = std::function<void(const MessageRequest&)>;
+
+    static void Show(MessageKind kind, const QString& title, const QString& text,
+                     QWidget* parent = nullptr);
+    // The standard error box: stop icon, the application's title, the message
+    // with a full stop added when its last character sorts after ".".
+    static void ShowError(const QString& message, QWidget* parent = nullptr);
+    static QString ErrorText(const QString& message);
+
+    // Replaces the real boxes; an empty handler restores them.
+    static void SetHandler(Handler handler);
+};

@@ -1,0 +1,131 @@
+#include <array>
+
+#include "random.h"
+#include "tgame.h"
+
+namespace {
+constexpr unsigned pack(unsigned x, unsigned y)
+{
+    return x + 256 * y;
+}
+} // namespace
+
+void TGame::ComputerMove()
+{
+    const unsigned p = checkedPlayer(CurrentPlayer);
+    const unsigned legal = LegalCount[p];
+    if (legal == 0) {
+        CurrentPlayer = static_cast<std::uint8_t>(3 - p);
+        Draw();
+    } else {
+        view_->SetGaugeMax(static_cast<int>(legal));
+        const unsigned skill = Skill[p];
+        if (skill == 0 || skill > 4)
+            internalError();
+        const unsigned cell = skill == 1 ? randomCell(p, legal) : bestCell(p, legal, skill);
+        MakeMove(static_cast<std::uint8_t>(cell & 0xFF), static_cast<std::uint8_t>(cell >> 8));
+    }
+    if (!view_->QuietRun())
+        view_->SetGaugePosition(0);
+}
+
+// Level 1: the k-th legal cell in scan order, k uniform in 1 ... legal.
+unsigned TGame::randomCell(unsigned p, unsigned legal)
+{
+    unsigned k = static_cast<unsigned>(Rng::Global().Real() * legal) + 1;
+    if (k > legal)
+        k = legal;
+    unsigned gaugeMax = legal;
+    if (!view_->QuietRun()) {
+        view_->SetGaugeMax(static_cast<int>(k));
+        gaugeMax = k;
+    }
+    const Cell mark = markOf(p);
+    unsigned n = k;
+    for (std::uint8_t y = 0; y < BoardSize; ++y) {
+        for (std::uint8_t x = 0; x < BoardSize; ++x) {
+            if (Board.raw(x, y) & mark)
+                --n;
+            if (!view_->QuietRun())
+                view_->SetGaugePosition(static_cast<int>(gaugeMax - n));
+            if (n == 0)
+                return pack(x, y);
+        }
+    }
+    internalError();
+}
+
+// Levels 2 to 4: the best score wins, ties go to chance among every tying cell.
+unsigned TGame::bestCell(unsigned p, unsigned legal, unsigned skill)
+{
+    std::array<std::uint16_t, TBoard::Capacity * TBoard::Capacity> entries;
+    unsigned last = 0;
+    unsigned best = 0;
+    unsigned scored = 0;
+    const Cell mark = markOf(p);
+    for (std::uint8_t y = 0; y < BoardSize && scored < legal; ++y) {
+        for (std::uint8_t x = 0; x < BoardSize && scored < legal; ++x) {
+            if (!(Board.raw(x, y) & mark))
+                continue;
+            unsigned s = 0;
+            if (skill == 2)
+                s = PositionWeight(x, y);
+            else if (skill == 3)
+                s = CountFlips(x, y, p);
+            else
+                s = 2u * CountFlips(x, y, p) + PositionWeight(x, y);
+            const auto cell = static_cast<std::uint16_t>(pack(x, y));
+            if (scored == 0) {
+                best = s;
+                entries[0] = cell;
+            } else if (s > best) {
+                best = s;
+                last = 0;
+                entries[0] = cell;
+            } else if (s == best) {
+                entries[++last] = cell;
+            }
+            ++scored;
+            if (scored % 5 == 0 && !view_->QuietRun())
+                view_->SetGaugePosition(static_cast<int>(scored));
+        }
+    }
+    if (scored < legal)
+        internalError();
+    return entries[Rng::Global().Below(last + 1)];
+}
+
+std::uint16_t TGame::CountFlips(std::uint8_t x, std::uint8_t y, unsigned player) const
+{
+    unsigned total = 0;
+    for (unsigned d = 0; d < 8; ++d)
+        total += CountFlipsRay(x, y, player, d);
+    return static_cast<std::uint16_t>(total);
+}
+
+std::uint8_t TGame::CountFlipsRay(std::uint8_t x, std::uint8_t y, unsigned player,
+                                  unsigned d) const
+{
+    std::uint8_t count = 0;
+    for (;;) {
+        if (!Step(x, y, d))
+            return 0;
+        const unsigned owner = ownerOf(Board.raw(x, y));
+        if (owner == 0)
+            return 0;
+        if (owner == 3)
+            internalError();
+        if (owner == player)
+            return count;
+        ++count;
+    }
+}
+
+std::uint16_t TGame::PositionWeight(std::uint8_t x, std::uint8_t y) const
+{
+    const int n = BoardSize;
+    const int h = n / 2;
+    const int a = x < h ? x : n - 1 - x;
+    const int b = y < h ? y : n - 1 - y;
+    return checkedNarrow<std::uint16_t>(n - a - b);
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+class TGame;
+
+// The main window's menu items whose check marks the game and the renderer read.
+enum class MenuItem {
+    N8x8,
+    N10x10,
+    N12x12,
+    clvscl,
+    clvspc,
+    pcvspc,
+    ClStart,
+    PcStart,
+    RandomStart,
+    nzk1,
+    stedn1,
+    vysok1,
+    nejvy1,
+    nzk2,
+    stedn2,
+    vysok2,
+    nejvy2,
+    Zaznam1,
+    Zvuk1,
+    Predloha1,
+    Predloha2,
+    PossibleCur,
+    PossibleOpp,
+};
+
+constexpr int MenuItemCount = static_cast<int>(MenuItem::PossibleOpp) + 1;
+
+// What the game needs from the window that shows it. A window-less
+// implementation (HeadlessView) runs the engine in tests and benchmarks.
+class GameView {
+public:
+    virtual ~GameView() = default;
+    virtual bool IsChecked(MenuItem item) const = 0;
+    virtual void SetChecked(MenuItem item, bool checked) = 0;
+    virtual int BoardImageWidth() const = 0;
+    virtual void Draw(const TGame& game) = 0;
+    virtual void PlayStoneSound() = 0;
+    virtual void WaitStoneSound(const TGame& game) = 0;
+    virtual void SetGaugeMax(int max) = 0;
+    virtual void SetGaugePosition(int position) = 0;
+    virtual bool QuietRun() const = 0;
+};

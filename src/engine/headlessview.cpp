@@ -1,0 +1,49 @@
+#include "headlessview.h"
+
+#include <initializer_list>
+
+namespace {
+using Group = std::initializer_list<MenuItem>;
+
+const Group Groups[] = {
+    {MenuItem::N8x8, MenuItem::N10x10, MenuItem::N12x12},
+    {MenuItem::clvscl, MenuItem::clvspc, MenuItem::pcvspc},
+    {MenuItem::ClStart, MenuItem::PcStart, MenuItem::RandomStart},
+    {MenuItem::nzk1, MenuItem::stedn1, MenuItem::vysok1, MenuItem::nejvy1},
+    {MenuItem::nzk2, MenuItem::stedn2, MenuItem::vysok2, MenuItem::nejvy2},
+    {MenuItem::Predloha1, MenuItem::Predloha2},
+};
+
+int index(MenuItem item)
+{
+    return static_cast<int>(item);
+}
+} // namespace
+
+HeadlessView::HeadlessView()
+{
+    // The main window's start-up state.
+    for (MenuItem item : {MenuItem::N8x8, MenuItem::clvspc, MenuItem::ClStart, MenuItem::nzk1,
+                          MenuItem::nzk2, MenuItem::Predloha1})
+        checked_[index(item)] = true;
+}
+
+bool HeadlessView::IsChecked(MenuItem item) const
+{
+    return checked_[index(item)];
+}
+
+void HeadlessView::SetChecked(MenuItem item, bool checked)
+{
+    if (checked) {
+        for (const Group& group : Groups) {
+            bool inGroup = false;
+            for (MenuItem member : group)
+                inGroup = inGroup || member == item;
+            if (inGroup)
+                for (MenuItem member : group)
+                    checked_[index(member)] = false;
+        }
+    }
+    checked_[index(item)] = checked;
+}

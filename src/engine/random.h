@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <random>
+
+// The program's one pseudo-random generator. It is seeded once from a real
+// entropy source; every new game mixes the clock into the running state
+// instead of replacing it, so games started within one millisecond differ.
+class Rng {
+public:
+    static Rng& Global();
+
+    // Uniform in [0, 1).
+    double Real();
+    // Uniform in 0 ... n - 1; n must be at least 1.
+    std::uint32_t Below(std::uint32_t n);
+
+    // Mixes the time of day into the state; does nothing after Seed().
+    void MixClock();
+    // A fixed seed makes every following draw reproducible: the clock is no
+    // longer mixed in.
+    void Seed(std::uint64_t seed);
+    // Back to an entropy seed with clock mixing, as at program start.
+    void Reseed();
+
+    // Test hooks: a clock in milliseconds since midnight, and replacements for
+    // the two draws. An empty function restores the real one.
+    void SetClock(std::function<std::uint32_t()> clock);
+    void Force(std::function<double()> real, std::function<std::uint32_t(std::uint32_t)> below);
+
+private:
+    Rng();
+    std::uint64_t next();
+
+    std::mt19937_64 engine_;
+    bool fixed_ = false;
+    std::function<std::uint32_t()> clock_;
+    std::function<double()> forcedReal_;
+    std::function<std::uint32_t(std::uint32_t)> forcedBelow_;
+};

@@ -1,0 +1,127 @@
+#include "tgame.h"
+
+#include "random.h"
+
+namespace {
+// NewGame's set-up stones must be silent; the mark comes back even when a
+// stone fails.
+class SoundMuted {
+public:
+    explicit SoundMuted(GameView& view) : view_(view), was_(view.IsChecked(MenuItem::Zvuk1))
+    {
+        view_.SetChecked(MenuItem::Zvuk1, false);
+    }
+    ~SoundMuted() { view_.SetChecked(MenuItem::Zvuk1, was_); }
+    SoundMuted(const SoundMuted&) = delete;
+    SoundMuted& operator=(const SoundMuted&) = delete;
+
+private:
+    GameView& view_;
+    bool was_;
+};
+} // namespace
+
+void TGame::Init()
+{
+    GameRecord.clear();
+    PlayerColor[1] = 0xFF0000;
+    PlayerColor[2] = 0x0000FF;
+    GameType = 0;
+    Busy = false;
+    NewGame();
+    // NewGame's drawings came before CurrentPlayer was set.
+    Draw();
+    Rng::Global().MixClock();
+}
+
+unsigned TGame::levelFromMenu(MenuItem middle, MenuItem high, MenuItem highest) const
+{
+    if (view_->IsChecked(middle))
+        return 2;
+    if (view_->IsChecked(high))
+        return 3;
+    if (view_->IsChecked(highest))
+        return 4;
+    return 1;
+}
+
+void TGame::NewGame()
+{
+    GameView& view = *view_;
+    Busy = true;
+    BoardSize = view.IsChecked(MenuItem::N8x8) ? 8 : view.IsChecked(MenuItem::N10x10) ? 10 : 12;
+    CellSize = checkedNarrow<std::uint16_t>(view.BoardImageWidth() / BoardSize);
+    for (unsigned x = 0; x < BoardSize; ++x)
+        for (unsigned y = 0; y < BoardSize; ++y)
+            Board(x, y) = 0;
+    StoneCount[1] = 0;
+    StoneCount[2] = 0;
+    LegalCount[1] = 0;
+    LegalCount[2] = 0;
+    {
+        SoundMuted muted(view);
+        const auto h = static_cast<std::uint8_t>(BoardSize / 2);
+        PutStone(h, h - 1, 2);
+        PutStone(h - 1, h, 2);
+        PutStone(h, h, 1);
+        PutStone(h - 1, h - 1, 1);
+    }
+    Rng::Global().MixClock();
+    Result = 0;
+    CurrentPlayer = 1;
+    GameType = 0;
+    Recording = view.IsChecked(MenuItem::Zaznam1);
+    GameType = view.IsChecked(MenuItem::clvspc) ? 1 : view.IsChecked(MenuItem::pcvspc) ? 2 : 0;
+    HumanPlayer = CurrentPlayer;
+    if (GameType == 1) {
+        if (view.IsChecked(MenuItem::PcStart))
+            HumanPlayer = 2;
+        else if (view.IsChecked(MenuItem::RandomStart) && Rng::Global().Below(2) == 0)
+            HumanPlayer = 2;
+    }
+    Skill[3 - HumanPlayer] = static_cast<std::uint8_t>(
+        levelFromMenu(MenuItem::stedn1, MenuItem::vysok1, MenuItem::nejvy1));
+    if (GameType == 2)
+        Skill[HumanPlayer] = static_cast<std::uint8_t>(
+            levelFromMenu(MenuItem::stedn2, MenuItem::vysok2, MenuItem::nejvy2));
+    WriteRecordHeader();
+    Busy = false;
+}
+
+void TGame::CheckEnd()
+{
+    Busy = true;
+    if (LegalCount[1] > 0 && LegalCount[2] > 0)
+        return;
+    if (StoneCount[1] > StoneCount[2])
+        Result = 1;
+    else if (StoneCount[2] > StoneCount[1])
+        Result = 2;
+    else
+        Result = 3;
+}
+
+bool TGame::IsConsistent() const
+{
+    unsigned stones[3] = {0, 0, 0};
+    unsigned legal[3] = {0, 0, 0};
+    for (std::uint8_t x = 0; x < BoardSize; ++x) {
+        for (std::uint8_t y = 0; y < BoardSize; ++y) {
+            const Cell c = Board(x, y);
+            if (c != 0 && c != 1 && c != 2 && c != 4 && c != 8 && c != 12)
+                return false;
+            if (ownerOf(c) != 0) {
+                ++stones[ownerOf(c)];
+                continue;
+            }
+            for (unsigned p = 1; p <= 2; ++p) {
+                const bool marked = (c & markOf(p)) != 0;
+                if (marked != CanMove(x, y, p))
+                    return false;
+                legal[p] += marked;
+            }
+        }
+    }
+    return stones[1] == StoneCount[1] && stones[2] == StoneCount[2] && legal[1] == LegalCount[1] &&
+           legal[2] == LegalCount[2];
+}

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "cell.h"
+#include "checked.h"
+#include "directions.h"
+#include "gameview.h"
+
+// The whole state of one game of Reversi and its operations. Plain data with
+// fixed-width fields; it reaches its window only through GameView.
+class TGame {
+public:
+    explicit TGame(GameView& view) : view_(&view) {}
+
+    struct CellPos {
+        std::uint16_t x = 0;
+        std::uint16_t y = 0;
+    };
+
+    TBoard Board;
+    // Raw Windows-1250 bytes, one string per line, without line ends.
+    std::vector<std::string> GameRecord;
+    PerPlayer<Counter16> StoneCount;
+    PerPlayer<Counter16> LegalCount;
+    std::uint16_t CellSize = 0;
+    std::uint16_t BoardSize = 0;
+    PerPlayer<TColor> PlayerColor;
+    bool Busy = false;
+    bool Recording = false;
+    std::uint8_t CurrentPlayer = 0;
+    std::uint8_t Result = 0;
+    std::uint8_t HumanPlayer = 0;
+    PerPlayer<std::uint8_t> Skill;
+    std::uint8_t GameType = 0;
+    CellPos PressCell;
+
+    // Game state and new game
+    void Init();
+    void NewGame();
+    void CheckEnd();
+    void WriteRecordHeader();
+
+    // Move rules and legal-move bookkeeping
+    inline bool Step(std::uint8_t& x, std::uint8_t& y, unsigned d) const;
+    bool ScanRay(std::uint8_t x, std::uint8_t y, unsigned d, unsigned p) const;
+    bool CanMove(std::uint8_t x, std::uint8_t y, unsigned p) const;
+    void ClearCell(std::uint8_t x, std::uint8_t y);
+    void RefreshCell(std::uint8_t x, std::uint8_t y);
+    void RefreshRay(std::uint8_t x, std::uint8_t y, unsigned d);
+    void RefreshAround(std::uint8_t x, std::uint8_t y);
+    void PutStone(std::uint8_t x, std::uint8_t y, unsigned p);
+    void FlipRay(std::uint8_t x, std::uint8_t y, unsigned d);
+    void FlipAll(std::uint8_t x, std::uint8_t y);
+    void MakeMove(std::uint8_t x, std::uint8_t y);
+
+    // Turn control and player input
+    void MouseDownAt(std::int32_t X, std::int32_t Y);
+    void MouseUpAt(std::int32_t X, std::int32_t Y);
+    void PlayTurn(std::uint8_t x, std::uint8_t y);
+    void TryHumanMove(std::uint8_t x, std::uint8_t y);
+    void PassTurn();
+
+    // Computer player
+    void ComputerMove();
+    std::uint16_t CountFlips(std::uint8_t x, std::uint8_t y, unsigned player) const;
+    std::uint8_t CountFlipsRay(std::uint8_t x, std::uint8_t y, unsigned player,
+                               unsigned d) const;
+    std::uint16_t PositionWeight(std::uint8_t x, std::uint8_t y) const;
+
+    void Draw() { view_->Draw(*this); }
+    GameView& View() const { return *view_; }
+
+    // True when the marks and both counters equal a full recomputation of the
+    // board: the consistency check the tests run after every move.
+    bool IsConsistent() const;
+
+private:
+    Cell legalMarks(std::uint8_t x, std::uint8_t y) const;
+    unsigned randomCell(unsigned p, unsigned legal);
+    unsigned bestCell(unsigned p, unsigned legal, unsigned skill);
+    unsigned levelFromMenu(MenuItem middle, MenuItem high, MenuItem highest) const;
+
+    GameView* view_;
+};
+
+// In the header: every ray walk of the engine goes through it.
+bool TGame::Step(std::uint8_t& x, std::uint8_t& y, unsigned d) const
+{
+    if (d >= 8)
+        throw std::out_of_range("Direction out of range");
+    const Direction step = Directions[d];
+    if (step.dx < 0) {
+        if (x == 0)
+            return false;
+        --x;
+    } else if (step.dx > 0) {
+        if (x + 1 >= BoardSize)
+            return false;
+        ++x;
+    }
+    if (step.dy < 0) {
+        if (y == 0)
+            return false;
+        --y;
+    } else if (step.dy > 0) {
+        if (y + 1 >= BoardSize)
+            return false;
+        ++y;
+    }
+    return true;
+}
