@@ -1,0 +1,61 @@
+#include "common/filedialog.h"
+
+#include <QFileDialog>
+#include <QStringList>
+
+namespace {
+TFileDialog::Handler& handler()
+{
+    static TFileDialog::Handler h;
+    return h;
+}
+} // namespace
+
+TFileDialog::TFileDialog(Mode mode, QWidget* parent)
+    : Title(mode == Mode::Save ? QStringLiteral("Uložit jako") : QStringLiteral("Otevřít")),
+      mode_(mode), parent_(parent)
+{
+}
+
+bool TFileDialog::Execute()
+{
+    const std::optional<QString> chosen = handler() ? handler()(*this) : runDialog();
+    if (!chosen || chosen->isEmpty()) return false;
+    FileName = *chosen;
+    return true;
+}
+
+std::optional<QString> TFileDialog::runDialog() const
+{
+    QFileDialog dialog(parent_, Title);
+    dialog.setAcceptMode(mode_ == Mode::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setNameFilter(QtFilter(Filter));
+    dialog.setDefaultSuffix(DefaultExt);
+    if (!FileName.isEmpty()) dialog.selectFile(FileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+void TFileDialog::SetHandler(Handler h)
+{
+    handler() = std::move(h);
+}
+
+void TFileDialog::PresetAnswer(std::optional<QString> fileName)
+{
+    SetHandler([fileName](const TFileDialog&) { return fileName; });
+}
+
+QString TFileDialog::QtFilter(const QString& filter)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString masks =
+            parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts).join(QLatin1Char(' '));
+        filters << QStringLiteral("%1 (%2)").arg(parts[i], masks);
+    }
+    return filters.join(QStringLiteral(";;"));
+}

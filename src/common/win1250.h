@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The program's files are in the Central European code page; text meets the
+// screen as QString. A character the code page lacks becomes "?".
+QByteArray toWin1250(const QString& text);
+QString fromWin1250(const QByteArray& bytes);

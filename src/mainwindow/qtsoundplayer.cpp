@@ -1,0 +1,88 @@
+#include "mainwindow/qtsoundplayer.h"
+
+#include <QAudioDevice>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QMediaDevices>
+#include <QSoundEffect>
+#include <QTimer>
+#include <QUrl>
+#include <stdexcept>
+
+#include "mainwindow/wavfile.h"
+
+namespace {
+[[noreturn]] void fail(const QString& message)
+{
+    throw std::runtime_error(message.toStdString());
+}
+} // namespace
+
+QtSoundPlayer::QtSoundPlayer() = default;
+
+QtSoundPlayer::~QtSoundPlayer()
+{
+    Close();
+}
+
+void QtSoundPlayer::Open()
+{
+    Close();
+    const QString file = SoundFile();
+    if (!QFileInfo::exists(file)) fail(QStringLiteral("Zvukový soubor %1 nebyl nalezen").arg(file));
+    const std::optional<qint64> duration = WavFile::DurationMs(file);
+    if (!duration)
+        fail(QStringLiteral("Soubor %1 není zvukový soubor WAV, který lze přehrát").arg(file));
+    if (QMediaDevices::audioOutputs().isEmpty())
+        fail(QStringLiteral("Není k dispozici žádné zvukové zařízení"));
+
+    auto effect = std::make_unique<QSoundEffect>(QMediaDevices::defaultAudioOutput());
+    effect->setSource(QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()));
+    effect_ = std::move(effect);
+    waitWhileLoading();
+    if (effect_->status() != QSoundEffect::Ready) {
+        const bool loading = effect_->status() == QSoundEffect::Loading;
+        effect_.reset();
+        fail(loading ? QStringLiteral("Zvukový soubor %1 se nepodařilo včas načíst").arg(file)
+                     : QStringLiteral("Zvukový soubor %1 nelze přehrát").arg(file));
+    }
+    durationMs_ = *duration;
+    playTimer_.invalidate();
+}
+
+// The sample loads on another thread and reports back through the event loop;
+// user input waits meanwhile, so no handler runs in the middle of Open.
+void QtSoundPlayer::waitWhileLoading()
+{
+    if (effect_->status() != QSoundEffect::Loading) return;
+    QEventLoop loop;
+    QTimer timeout;
+    timeout.setSingleShot(true);
+    QObject::connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
+    QObject::connect(effect_.get(), &QSoundEffect::statusChanged, &loop, [&loop, this] {
+        if (effect_->status() != QSoundEffect::Loading) loop.quit();
+    });
+    timeout.start(LoadTimeoutMs);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+void QtSoundPlayer::Close()
+{
+    if (!effect_) return;
+    effect_->stop();
+    effect_.reset();
+    playTimer_.invalidate();
+}
+
+void QtSoundPlayer::Play()
+{
+    if (!effect_ || IsPlaying()) return;
+    effect_->play();
+    playTimer_.start();
+}
+
+bool QtSoundPlayer::IsPlaying() const
+{
+    return effect_ && playTimer_.isValid() && playTimer_.elapsed() < durationMs_ + MarginMs &&
+           effect_->isPlaying();
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+// The stone sound as the main window uses it: one wave file, opened when the
+// sound is switched on. The window takes this interface, so tests give it a fake.
+class SoundPlayer {
+public:
+    virtual ~SoundPlayer() = default;
+
+    // Throws std::runtime_error with the sound system's message when the file
+    // cannot be opened or played; the player then stays closed.
+    virtual void Open() = 0;
+    // Does nothing when nothing is open.
+    virtual void Close() = 0;
+    // Returns at once. A sound that still plays goes on; one that has ended
+    // starts again from the beginning; with nothing open nothing happens.
+    virtual void Play() = 0;
+    // False when nothing is open.
+    virtual bool IsPlaying() const = 0;
+
+    static QString DefaultFileName() { return QStringLiteral("C:\\WINDOWS\\MEDIA\\Chimes.wav"); }
+
+    // The program never changes it.
+    QString FileName = DefaultFileName();
+
+    // FileName where it exists; otherwise the file of that name in the
+    // program's directory, where the build puts the chime.
+    QString SoundFile() const;
+};
