@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+// What a test run counted.
+struct TestTally {
+    std::int32_t testedWins = 0;
+    std::int32_t comparedWins = 0;
+    std::int32_t draws = 0;
+};
+
+// The report of one test run as the test window shows and saves it.
+struct TestReport {
+    std::int32_t testNumber = 1;
+    std::uint16_t requested = 0;
+    QString testedLevel;
+    QString comparedLevel;
+    TestTally tally;
+
+    // The tested level's share of the decided games in whole percent, an exact
+    // half going to the even neighbour; -1 when no game was decided. Games
+    // that a stopped run never played are not counted as its losses.
+    int SuccessRate() const;
+
+    QStringList Lines() const;
+};
