@@ -1,0 +1,119 @@
+#include "mainwindow/canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+Canvas::Canvas(QImage& image) : image_(&image)
+{
+    if (image_->format() != QImage::Format_RGB32)
+        *image_ = image_->convertToFormat(QImage::Format_RGB32);
+}
+
+QRgb Canvas::toRgb(TColor color)
+{
+    return qRgb(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
+                static_cast<int>((color >> 16) & 0xFF));
+}
+
+TColor Canvas::fromRgb(QRgb rgb)
+{
+    return static_cast<TColor>(qRed(rgb)) | static_cast<TColor>(qGreen(rgb)) << 8 |
+           static_cast<TColor>(qBlue(rgb)) << 16;
+}
+
+// One row of pixels l <= x < r, clipped to the image.
+void Canvas::span(int y, int l, int r, QRgb rgb)
+{
+    if (y < 0 || y >= height()) return;
+    l = std::max(l, 0);
+    r = std::min(r, width());
+    if (l >= r) return;
+    auto* line = reinterpret_cast<QRgb*>(image_->scanLine(y));
+    std::fill(line + l, line + r, rgb);
+}
+
+void Canvas::fillRect(int l, int t, int r, int b)
+{
+    const QRgb rgb = toRgb(brush_);
+    for (int y = std::max(t, 0); y < std::min(b, height()); ++y)
+        span(y, l, r, rgb);
+}
+
+void Canvas::rectangle(int l, int t, int r, int b)
+{
+    if (r <= l || b <= t) return;
+    const QRgb pen = toRgb(pen_);
+    if (style_ == BrushStyle::Solid && r - l > 2 && b - t > 2) {
+        const QRgb brush = toRgb(brush_);
+        for (int y = t + 1; y < b - 1; ++y)
+            span(y, l + 1, r - 1, brush);
+    }
+    span(t, l, r, pen);
+    span(b - 1, l, r, pen);
+    for (int y = t + 1; y < b - 1; ++y) {
+        span(y, l, l + 1, pen);
+        span(y, r - 1, r, pen);
+    }
+}
+
+void Canvas::ellipse(int l, int t, int r, int b)
+{
+    const int w = r - l;
+    const int h = b - t;
+    if (w <= 0 || h <= 0) return;
+    // Row i covers the pixel centres inside the ellipse, from left[i] to
+    // w - 1 - left[i]; both halves are mirrored so the shape is symmetric.
+    std::vector<int> left(static_cast<std::size_t>(h));
+    const double a = w / 2.0;
+    const double bRadius = h / 2.0;
+    for (int i = 0; i <= (h - 1) / 2; ++i) {
+        const double dy = (i + 0.5 - bRadius) / bRadius;
+        const double half = a * std::sqrt(std::max(0.0, 1.0 - dy * dy));
+        const int from = std::clamp(static_cast<int>(std::ceil(a - half - 0.5)), 0, (w - 1) / 2);
+        left[static_cast<std::size_t>(i)] = from;
+        left[static_cast<std::size_t>(h - 1 - i)] = from;
+    }
+    const QRgb pen = toRgb(pen_);
+    const QRgb brush = toRgb(brush_);
+    const bool fill = style_ == BrushStyle::Solid;
+    for (int i = 0; i < h; ++i) {
+        const int from = left[static_cast<std::size_t>(i)];
+        const int to = w - 1 - from;
+        // A pixel is on the outline when one of its four neighbours is outside.
+        const int above = i > 0 ? left[static_cast<std::size_t>(i - 1)] : w;
+        const int below = i + 1 < h ? left[static_cast<std::size_t>(i + 1)] : w;
+        const int inner = std::max({from + 1, above, below});
+        const int y = t + i;
+        if (inner > w - 1 - inner) {
+            span(y, l + from, l + to + 1, pen);
+            continue;
+        }
+        span(y, l + from, l + inner, pen);
+        if (fill) span(y, l + inner, l + w - inner, brush);
+        span(y, l + w - inner, l + to + 1, pen);
+    }
+}
+
+void Canvas::copyRect(const QRect& dest, const Canvas& source, const QRect& src)
+{
+    if (dest.size() == src.size() && dest == QRect(0, 0, width(), height()) &&
+        src == QRect(0, 0, source.width(), source.height())) {
+        std::memcpy(image_->bits(), source.image().constBits(),
+                    static_cast<std::size_t>(image_->sizeInBytes()));
+        return;
+    }
+    for (int y = 0; y < dest.height(); ++y) {
+        const int dy = dest.top() + y;
+        const int sy = src.top() + y * src.height() / dest.height();
+        if (dy < 0 || dy >= height() || sy < 0 || sy >= source.height()) continue;
+        auto* to = reinterpret_cast<QRgb*>(image_->scanLine(dy));
+        const auto* from = reinterpret_cast<const QRgb*>(source.image().constScanLine(sy));
+        for (int x = 0; x < dest.width(); ++x) {
+            const int dx = dest.left() + x;
+            const int sx = src.left() + x * src.width() / dest.width();
+            if (dx >= 0 && dx < width() && sx >= 0 && sx < source.width()) to[dx] = from[sx];
+        }
+    }
+}

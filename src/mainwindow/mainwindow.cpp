@@ -1,0 +1,447 @@
+#include "mainwindow/mainwindow.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QFont>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QMenu>
+#include <QMetaObject>
+#include <QPixmap>
+#include <QScreen>
+#include <QShowEvent>
+#include <initializer_list>
+
+#include "common/messages.h"
+#include "ui_mainwindow.h"
+
+namespace {
+// Keeps a counter raised for as long as a scope runs, also when it throws.
+class DepthGuard {
+public:
+    explicit DepthGuard(int& depth) : depth_(depth) { ++depth_; }
+    ~DepthGuard() { --depth_; }
+    DepthGuard(const DepthGuard&) = delete;
+    DepthGuard& operator=(const DepthGuard&) = delete;
+
+private:
+    int& depth_;
+};
+
+// Marks the wait for a stone's sound; requests put off during it are looked
+// at again from the event loop once it is over.
+class StoneWait {
+public:
+    StoneWait(int& depth, TForm1& form) : guard_(depth), form_(form) {}
+    ~StoneWait()
+    {
+        QMetaObject::invokeMethod(&form_, &TForm1::RunDeferredRequests, Qt::QueuedConnection);
+    }
+    StoneWait(const StoneWait&) = delete;
+    StoneWait& operator=(const StoneWait&) = delete;
+
+private:
+    DepthGuard guard_;
+    TForm1& form_;
+};
+
+QString resultText(unsigned result)
+{
+    switch (result) {
+    case 1:
+        return QStringLiteral("Zvítězil hráč 1");
+    case 2:
+        return QStringLiteral("Zvítězil hráč 2");
+    default:
+        return QStringLiteral("Remíza");
+    }
+}
+} // namespace
+
+TForm1::TForm1(QWidget* parent)
+    : QMainWindow(parent), ui(new Ui::TForm1), BufImage(201, 201, QImage::Format_RGB32),
+      bufCanvas_(BufImage), game_(*this)
+{
+    ui->setupUi(this);
+    setUpWindow();
+    setUpMenus();
+    connectHandlers();
+    FormCreate();
+}
+
+TForm1::~TForm1()
+{
+    delete ui;
+}
+
+void TForm1::setUpWindow()
+{
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    ui->centralwidget->setFixedSize(364, 220);
+    // 11 pixels high like the form was laid out for; the condensed face keeps
+    // the Czech captions inside their fixed boxes.
+    QFont font;
+    font.setFamilies({QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")});
+    font.setPixelSize(11);
+    ui->centralwidget->setFont(font);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    ui->Image2->setPixmap(QPixmap(QStringLiteral(":/icons/player1.xpm")));
+    ui->Image3->setPixmap(QPixmap(QStringLiteral(":/icons/player2.xpm")));
+    BufImage.fill(Qt::white);
+}
+
+void TForm1::setUpMenus()
+{
+    const std::pair<MenuItem, QAction*> items[] = {
+        {MenuItem::N8x8, ui->N8x8},
+        {MenuItem::N10x10, ui->N10x10},
+        {MenuItem::N12x12, ui->N12x12},
+        {MenuItem::clvscl, ui->clvscl},
+        {MenuItem::clvspc, ui->clvspc},
+        {MenuItem::pcvspc, ui->pcvspc},
+        {MenuItem::ClStart, ui->ClStart},
+        {MenuItem::PcStart, ui->PcStart},
+        {MenuItem::RandomStart, ui->RandomStart},
+        {MenuItem::nzk1, ui->nzk1},
+        {MenuItem::stedn1, ui->stedn1},
+        {MenuItem::vysok1, ui->vysok1},
+        {MenuItem::nejvy1, ui->nejvy1},
+        {MenuItem::nzk2, ui->nzk2},
+        {MenuItem::stedn2, ui->stedn2},
+        {MenuItem::vysok2, ui->vysok2},
+        {MenuItem::nejvy2, ui->nejvy2},
+        {MenuItem::Zaznam1, ui->Zaznam1},
+        {MenuItem::Zvuk1, ui->Zvuk1},
+        {MenuItem::Predloha1, ui->Predloha1},
+        {MenuItem::Predloha2, ui->Predloha2},
+        {MenuItem::PossibleCur, ui->PossibleCur},
+        {MenuItem::PossibleOpp, ui->PossibleOpp},
+    };
+    for (const auto& [item, action] : items)
+        items_[static_cast<std::size_t>(item)] = action;
+
+    const std::initializer_list<QAction*> groups[] = {
+        {ui->N8x8, ui->N10x10, ui->N12x12},
+        {ui->clvscl, ui->clvspc, ui->pcvspc},
+        {ui->ClStart, ui->PcStart, ui->RandomStart},
+        {ui->nzk1, ui->stedn1, ui->vysok1, ui->nejvy1},
+        {ui->nzk2, ui->stedn2, ui->vysok2, ui->nejvy2},
+        {ui->Automaticky1, ui->Klvesa1, ui->Poasovprodlev1},
+        {ui->Predloha1, ui->Predloha2},
+    };
+    for (const auto& members : groups) {
+        auto* group = new QActionGroup(this);
+        group->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+        for (QAction* action : members)
+            group->addAction(action);
+    }
+    ui->Zpsobpotvrzen1->menuAction()->setEnabled(false);
+    // Alt+F4 belongs to "Konec" alone; it must not reach the window while "Hra" is locked.
+    ui->Konec1->setShortcutContext(Qt::WindowShortcut);
+}
+
+void TForm1::connectHandlers()
+{
+    connect(ui->Image1, &TBoardImage::mousePressed, this, &TForm1::Image1MouseDown);
+    connect(ui->Image1, &TBoardImage::mouseReleased, this, &TForm1::Image1MouseUp);
+
+    connect(ui->Novhra1, &QAction::triggered, this, &TForm1::Reset);
+    for (QAction* action : {ui->N8x8, ui->N10x10, ui->N12x12, ui->ClStart, ui->PcStart,
+                            ui->RandomStart, ui->nzk1, ui->stedn1, ui->vysok1, ui->nejvy1, ui->nzk2,
+                            ui->stedn2, ui->vysok2, ui->nejvy2, ui->Automaticky1, ui->Klvesa1})
+        connect(action, &QAction::triggered, this, [this, action] { SetItemClick(action); });
+    connect(ui->clvscl, &QAction::triggered, this, [this] { clvsclClick(ui->clvscl); });
+    connect(ui->clvspc, &QAction::triggered, this, [this] { clvspcClick(ui->clvspc); });
+    connect(ui->pcvspc, &QAction::triggered, this, [this] { pcvspcClick(ui->pcvspc); });
+    connect(ui->Konec1, &QAction::triggered, this, &TForm1::Konec1Click);
+
+    connect(ui->Zaznam1, &QAction::triggered, this, &TForm1::Zaznam1Click);
+    connect(ui->Nastzznam1, &QAction::triggered, this, &TForm1::Nastzznam1Click);
+    connect(ui->Uloitzznam1, &QAction::triggered, this, &TForm1::Uloitzznam1Click);
+    connect(ui->Testovat1, &QAction::triggered, this, &TForm1::Testovat1Click);
+
+    connect(ui->Predloha1, &QAction::triggered, this, &TForm1::Predloha1Click);
+    connect(ui->Predloha2, &QAction::triggered, this, &TForm1::Predloha2Click);
+    connect(ui->PossibleCur, &QAction::triggered, this, &TForm1::PossibleCurClick);
+    connect(ui->PossibleOpp, &QAction::triggered, this, &TForm1::PossibleOppClick);
+    connect(ui->Zvuk1, &QAction::triggered, this, &TForm1::Zvuk1Click);
+
+    connect(ui->Pravidlahry1, &QAction::triggered, this, &TForm1::Pravidlahry1Click);
+    connect(ui->Pravidlahry2, &QAction::triggered, this, &TForm1::Pravidlahry2Click);
+    connect(ui->Odkazy1, &QAction::triggered, this, &TForm1::Odkazy1Click);
+    connect(ui->Oprogramu1, &QAction::triggered, this, &TForm1::Oprogramu1Click);
+}
+
+void TForm1::FormCreate()
+{
+    clvspcClick(this);
+    game_.Init();
+    UpdateStatus();
+}
+
+QAction* TForm1::Item(MenuItem item) const
+{
+    return items_.at(static_cast<std::size_t>(item));
+}
+
+void TForm1::SetTestWindow(TForm6* form)
+{
+    Form6 = form;
+}
+
+void TForm1::SetHelpWindow(TForm5* form)
+{
+    Form5 = form;
+}
+
+void TForm1::SetAboutBox(TForm3* form)
+{
+    Form3 = form;
+}
+
+void TForm1::SetTestMenusEnabled(bool enabled)
+{
+    ui->Hra1->menuAction()->setEnabled(enabled);
+    ui->Testovat1->setEnabled(enabled);
+}
+
+void TForm1::UpdateStatus()
+{
+    ui->StaticText1->setText(QString::number(game_.StoneCount[1]));
+    ui->StaticText2->setText(QString::number(game_.StoneCount[2]));
+    if (!game_.Busy) {
+        ui->StaticText3->setText(QStringLiteral("Na řadě je hráč ") +
+                                 QString::number(game_.CurrentPlayer));
+        return;
+    }
+    if (game_.Result == 0) return;
+    const QString text = QStringLiteral("Konec hry. Výsledný stav na konci :") + QLatin1Char('\r') +
+                         resultText(game_.Result);
+    Messages::Show(MessageKind::Confirmation, QStringLiteral("Confirm"), text, this);
+}
+
+void TForm1::Reset()
+{
+    if (moveInProgress()) {
+        resetPending_ = true;
+        return;
+    }
+    resetPending_ = false;
+    game_.NewGame();
+    game_.Draw();
+    UpdateStatus();
+}
+
+void TForm1::Image1MouseDown(Qt::MouseButton, QPoint pos)
+{
+    game_.MouseDownAt(pos.x(), pos.y());
+}
+
+void TForm1::Image1MouseUp(Qt::MouseButton button, QPoint pos)
+{
+    if (button == Qt::LeftButton) {
+        {
+            DepthGuard turn(turnDepth_);
+            game_.MouseUpAt(pos.x(), pos.y());
+        }
+        RunDeferredRequests();
+        UpdateStatus();
+    } else if (button == Qt::RightButton) {
+        // Passing in the middle of a move would hand over a board that is half turned.
+        if (moveInProgress()) return;
+        game_.PassTurn();
+        UpdateStatus();
+    }
+}
+
+void TForm1::FormKeyPress(QChar)
+{
+    const bool computerToMove =
+        game_.GameType == 2 || (game_.GameType == 1 && game_.CurrentPlayer != game_.HumanPlayer);
+    if (!computerToMove) return;
+    {
+        DepthGuard turn(turnDepth_);
+        game_.PlayTurn(0, 0);
+    }
+    RunDeferredRequests();
+    UpdateStatus();
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event)
+{
+    if (event->text().isEmpty() || (event->modifiers() & Qt::AltModifier)) {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    FormKeyPress(event->text().front());
+}
+
+void TForm1::SetItemClick(QObject* sender)
+{
+    if (auto* action = qobject_cast<QAction*>(sender)) action->setChecked(true);
+}
+
+void TForm1::setGameTypeMenus(bool firstPlayer, bool skill1, bool skill2)
+{
+    ui->FirstPlayer->menuAction()->setEnabled(firstPlayer);
+    ui->Skill1->menuAction()->setEnabled(skill1);
+    ui->Skill2->menuAction()->setEnabled(skill2);
+}
+
+void TForm1::clvsclClick(QObject* sender)
+{
+    SetItemClick(sender);
+    setGameTypeMenus(false, false, false);
+}
+
+void TForm1::clvspcClick(QObject* sender)
+{
+    SetItemClick(sender);
+    setGameTypeMenus(true, true, false);
+}
+
+void TForm1::pcvspcClick(QObject* sender)
+{
+    SetItemClick(sender);
+    setGameTypeMenus(false, true, true);
+}
+
+void TForm1::PossibleCurClick()
+{
+    game_.Draw();
+}
+
+void TForm1::PossibleOppClick()
+{
+    game_.Draw();
+}
+
+void TForm1::Predloha1Click()
+{
+    ui->Predloha1->setChecked(true);
+    game_.Draw();
+}
+
+void TForm1::Predloha2Click()
+{
+    ui->Predloha2->setChecked(true);
+    game_.Draw();
+}
+
+void TForm1::Zaznam1Click() {}
+
+void TForm1::Uloitzznam1Click() {}
+
+void TForm1::Nastzznam1Click() {}
+
+void TForm1::Zvuk1Click() {}
+
+void TForm1::Testovat1Click() {}
+
+void TForm1::Pravidlahry1Click() {}
+
+void TForm1::Pravidlahry2Click() {}
+
+void TForm1::Odkazy1Click() {}
+
+void TForm1::Oprogramu1Click() {}
+
+void TForm1::Konec1Click()
+{
+    close();
+}
+
+bool TForm1::closeMustWait() const
+{
+    return moveInProgress();
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    // A close is carried out from this window's own event loop only, never
+    // from inside the event pumping of a move that waits for its sound.
+    if (closeMustWait()) {
+        closePending_ = true;
+        event->ignore();
+        return;
+    }
+    closePending_ = false;
+    FormClose();
+    event->accept();
+}
+
+void TForm1::FormClose() {}
+
+void TForm1::RunDeferredRequests()
+{
+    if (moveInProgress()) return;
+    if (resetPending_) Reset();
+    if (closePending_) close();
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    if (!centred_ && !event->spontaneous()) {
+        centred_ = true;
+        if (const QScreen* screen = this->screen()) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(screen->availableGeometry().center());
+            move(frame.topLeft());
+        }
+    }
+    QMainWindow::showEvent(event);
+}
+
+BoardLook TForm1::look() const
+{
+    return {ui->Predloha1->isChecked(), ui->PossibleCur->isChecked(), ui->PossibleOpp->isChecked()};
+}
+
+bool TForm1::IsChecked(MenuItem item) const
+{
+    return Item(item)->isChecked();
+}
+
+void TForm1::SetChecked(MenuItem item, bool checked)
+{
+    Item(item)->setChecked(checked);
+}
+
+int TForm1::BoardImageWidth() const
+{
+    return ui->Image1->width();
+}
+
+void TForm1::Draw(const TGame& game)
+{
+    if (QuietRun()) return;
+    renderBoard(bufCanvas_, game, look());
+    const QRect whole(0, 0, ui->Image1->width(), ui->Image1->height());
+    ui->Image1->canvas().copyRect(whole, bufCanvas_, whole);
+    ui->Image1->repaint();
+}
+
+void TForm1::PlayStoneSound() {}
+
+void TForm1::WaitStoneSound(const TGame&)
+{
+    const StoneWait wait(stoneWaitDepth_, *this);
+}
+
+void TForm1::SetGaugeMax(int max)
+{
+    ui->Gauge1->SetMaxValue(max);
+}
+
+void TForm1::SetGaugePosition(int position)
+{
+    ui->Gauge1->SetProgress(position);
+}
+
+bool TForm1::QuietRun() const
+{
+    return false;
+}

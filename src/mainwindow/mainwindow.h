@@ -1,0 +1,117 @@
+#pragma once
+
+#include <QImage>
+#include <QMainWindow>
+#include <QPoint>
+#include <array>
+
+#include "engine/gameview.h"
+#include "engine/tgame.h"
+#include "mainwindow/canvas.h"
+#include "mainwindow/renderer.h"
+
+class QAction;
+class QObject;
+class TForm3;
+class TForm5;
+class TForm6;
+
+namespace Ui {
+class TForm1;
+}
+
+// The game's window: the board on the left, the status panel on the right and
+// the menus that hold every setting. It owns the game and is its only view.
+//
+// The handlers run what choosing a menu item runs. Qt has already set or
+// toggled a checkable item's mark when its handler runs, so code that wants to
+// choose an item calls trigger() on its action.
+class TForm1 : public QMainWindow, public GameView {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    TGame& Game() { return game_; }
+    const TGame& Game() const { return game_; }
+
+    void UpdateStatus();
+    void SetTestWindow(TForm6* form);
+    void SetHelpWindow(TForm5* form);
+    void SetAboutBox(TForm3* form);
+    // The whole menu "Hra" and "Testovat úspěšnost...", locked while the test window is shown.
+    void SetTestMenusEnabled(bool enabled);
+
+    // The menu item that holds a setting of the game or the renderer.
+    QAction* Item(MenuItem item) const;
+
+    Ui::TForm1* ui;
+    // The off-screen board; the renderer composes every picture here first.
+    QImage BufImage;
+
+    void FormCreate();
+    void FormClose();
+    void Reset();
+    void Image1MouseDown(Qt::MouseButton button, QPoint pos);
+    void Image1MouseUp(Qt::MouseButton button, QPoint pos);
+    void FormKeyPress(QChar key);
+    // The sender's mark is set when it is a menu item; nothing else happens.
+    void SetItemClick(QObject* sender);
+    void clvsclClick(QObject* sender);
+    void clvspcClick(QObject* sender);
+    void pcvspcClick(QObject* sender);
+    void PossibleCurClick();
+    void PossibleOppClick();
+    void Predloha1Click();
+    void Predloha2Click();
+    void Zaznam1Click();
+    void Uloitzznam1Click();
+    void Nastzznam1Click();
+    void Zvuk1Click();
+    void Testovat1Click();
+    void Pravidlahry1Click();
+    void Pravidlahry2Click();
+    void Odkazy1Click();
+    void Oprogramu1Click();
+    void Konec1Click();
+
+    // A new game or a close asked for while a move waits for its stone sound
+    // is put off; this carries it out once no move is in progress.
+    void RunDeferredRequests();
+
+    bool IsChecked(MenuItem item) const override;
+    void SetChecked(MenuItem item, bool checked) override;
+    int BoardImageWidth() const override;
+    void Draw(const TGame& game) override;
+    void PlayStoneSound() override;
+    void WaitStoneSound(const TGame& game) override;
+    void SetGaugeMax(int max) override;
+    void SetGaugePosition(int position) override;
+    bool QuietRun() const override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void setUpWindow();
+    void setUpMenus();
+    void connectHandlers();
+    void setGameTypeMenus(bool firstPlayer, bool skill1, bool skill2);
+    BoardLook look() const;
+    bool moveInProgress() const { return turnDepth_ > 0 || stoneWaitDepth_ > 0; }
+    bool closeMustWait() const;
+
+    Canvas bufCanvas_;
+    TGame game_;
+    std::array<QAction*, MenuItemCount> items_{};
+    TForm6* Form6 = nullptr;
+    TForm5* Form5 = nullptr;
+    TForm3* Form3 = nullptr;
+    int turnDepth_ = 0;
+    int stoneWaitDepth_ = 0;
+    bool resetPending_ = false;
+    bool closePending_ = false;
+    bool centred_ = false;
+};

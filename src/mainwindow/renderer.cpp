@@ -1,0 +1,87 @@
+#include "mainwindow/renderer.h"
+
+#include "engine/tgame.h"
+
+namespace {
+constexpr TColor Silver = 0xC0C0C0;
+constexpr TColor Gray = 0x808080;
+constexpr TColor White = 0xFFFFFF;
+constexpr TColor Black = 0x000000;
+
+TColor lightTint(TColor color)
+{
+    return color | 0xD0D0D0;
+}
+
+struct CellBox {
+    int l;
+    int t;
+    int c;
+};
+
+void drawBackground(Canvas& canvas, const CellBox& box, unsigned x, unsigned y, bool grid)
+{
+    if (grid) {
+        canvas.setBrushColor(White);
+        canvas.setPenColor(Gray);
+        canvas.rectangle(box.l, box.t, box.l + box.c + 1, box.t + box.c + 1);
+    } else {
+        canvas.setBrushColor(Gray + ((x + y) % 2) * 0x7F7F7F);
+        canvas.fillRect(box.l, box.t, box.l + box.c, box.t + box.c);
+    }
+}
+
+void drawStone(Canvas& canvas, const CellBox& box, TColor color)
+{
+    const int d = box.c / 10;
+    canvas.setBrushColor(color);
+    canvas.ellipse(box.l + d, box.t + d, box.l + box.c - d, box.t + box.c - d);
+}
+
+// The tint of the grid look, inset by e; the outlined square of the
+// checkerboard look, inset by its own margin.
+void drawHint(Canvas& canvas, const CellBox& box, TColor color, bool grid, int tintInset,
+              int squareInset)
+{
+    if (grid) {
+        canvas.setBrushColor(lightTint(color));
+        canvas.fillRect(box.l + 1 + tintInset, box.t + 1 + tintInset, box.l + box.c - tintInset,
+                        box.t + box.c - tintInset);
+    } else {
+        canvas.setPenColor(color);
+        canvas.setBrushStyle(BrushStyle::Clear);
+        canvas.rectangle(box.l + squareInset, box.t + squareInset, box.l + box.c - squareInset,
+                         box.t + box.c - squareInset);
+        canvas.setPenColor(Black);
+    }
+    canvas.setBrushStyle(BrushStyle::Solid);
+}
+} // namespace
+
+void renderBoard(Canvas& canvas, const TGame& game, const BoardLook& look)
+{
+    canvas.setBrushColor(Silver);
+    canvas.fillRect(0, 0, canvas.width(), canvas.height());
+
+    const int c = game.CellSize;
+    const unsigned mover = game.CurrentPlayer;
+    const unsigned opponent = 3 - mover;
+    for (unsigned y = 0; y < game.BoardSize; ++y) {
+        for (unsigned x = 0; x < game.BoardSize; ++x) {
+            const Cell cell = game.Board(x, y);
+            const CellBox box{static_cast<int>(x) * c, static_cast<int>(y) * c, c};
+            drawBackground(canvas, box, x, y, look.grid);
+            if (const unsigned owner = ownerOf(cell)) {
+                drawStone(canvas, box, game.PlayerColor[owner]);
+                continue;
+            }
+            const bool moverMark = (cell & markOf(mover)) != 0;
+            const bool opponentMark = (cell & markOf(opponent)) != 0;
+            if (look.possibleCur && moverMark)
+                drawHint(canvas, box, game.PlayerColor[mover], look.grid, 0, c / 5);
+            if (look.possibleOpp && opponentMark)
+                drawHint(canvas, box, game.PlayerColor[opponent], look.grid, moverMark ? c / 4 : 0,
+                         5 * c / 14);
+        }
+    }
+}

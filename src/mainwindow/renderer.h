@@ -1,0 +1,16 @@
+#pragma once
+
+#include "mainwindow/canvas.h"
+
+class TGame;
+
+// The display settings that the renderer reads at every drawing.
+struct BoardLook {
+    bool grid = true;         // "Předloha 1"; the checkerboard look otherwise
+    bool possibleCur = false; // the cells where the player to move may play
+    bool possibleOpp = false; // the cells where the opponent may play
+};
+
+// Paints the whole board of the game onto the canvas. The canvas keeps its
+// pen between calls on purpose: stones take the outline colour last set.
+void renderBoard(Canvas& canvas, const TGame& game, const BoardLook& look);
