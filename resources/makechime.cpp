@@ -11,6 +11,9 @@
 namespace {
 constexpr int SampleRate = 44100;
 constexpr double Seconds = 0.3;
+// Qt's sound effect stops its audio sink before the sink has played what it
+// buffered, about a tenth of a second: the tail it drops must be silence.
+constexpr double SilentTail = 0.15;
 constexpr double Pi = 3.14159265358979323846;
 
 // A bell-like note: a fundamental with two softer, faster-fading overtones.
@@ -26,7 +29,8 @@ double bell(double t, double frequency)
 std::vector<std::int16_t> chime()
 {
     const int count = static_cast<int>(SampleRate * Seconds);
-    std::vector<std::int16_t> samples(count);
+    std::vector<std::int16_t> samples(
+        static_cast<std::size_t>(SampleRate * (Seconds + SilentTail)));
     for (int i = 0; i < count; ++i) {
         const double t = double(i) / SampleRate;
         // The last 20 ms fade to silence, so the sound ends without a click.

@@ -83,6 +83,7 @@ void QtSoundPlayer::Play()
 
 bool QtSoundPlayer::IsPlaying() const
 {
-    return effect_ && playTimer_.isValid() && playTimer_.elapsed() < durationMs_ + MarginMs &&
-           effect_->isPlaying();
+    if (!effect_ || !playTimer_.isValid() || effect_->status() == QSoundEffect::Error) return false;
+    const qint64 elapsed = playTimer_.elapsed();
+    return elapsed < durationMs_ || (elapsed < durationMs_ + MarginMs && effect_->isPlaying());
 }

@@ -7,10 +7,10 @@
 
 class QSoundEffect;
 
-// The stone sound through Qt Multimedia. QSoundEffect cannot be trusted to end
-// by itself (with no device it plays for ever, and a real sink reports playing
-// long after the sound), so every play counts as over after the sound's own
-// length and a small margin.
+// The stone sound through Qt Multimedia. QSoundEffect's playing state cannot be
+// trusted: with no device it plays for ever, and with one it may end early or
+// late by the sink's buffer. So a play lasts the sound's own length, and longer
+// only while QSoundEffect still plays, up to a small margin.
 class QtSoundPlayer : public SoundPlayer {
 public:
     QtSoundPlayer();

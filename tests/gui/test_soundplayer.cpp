@@ -101,14 +101,24 @@ TEST(SoundPlayer, ChimeEitherFailsForWantOfADeviceOrPlaysForItsLength)
     const qint64 length = *WavFile::DurationMs(player.SoundFile());
     QElapsedTimer timer;
     timer.start();
+    const auto waitForEnd = [&] {
+        while (player.IsPlaying() && timer.elapsed() < 5000) {
+            QCoreApplication::processEvents();
+            QThread::msleep(1);
+            // A request during playback must not start the sound again.
+            if (timer.elapsed() > length / 2 && timer.elapsed() < length) player.Play();
+        }
+    };
     player.Play();
     EXPECT_TRUE(player.IsPlaying());
-    while (player.IsPlaying() && timer.elapsed() < 5000) {
-        QCoreApplication::processEvents();
-        QThread::msleep(1);
-    }
+    waitForEnd();
     EXPECT_FALSE(player.IsPlaying());
+    EXPECT_GE(timer.elapsed(), length);
     EXPECT_LE(timer.elapsed(), length + QtSoundPlayer::MarginMs + 50);
+
+    timer.restart();
+    player.Play();
+    EXPECT_TRUE(player.IsPlaying()) << "a request after the end plays the sound again";
     player.Close();
     EXPECT_FALSE(player.IsPlaying());
 }

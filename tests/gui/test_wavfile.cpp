@@ -75,12 +75,13 @@ TEST_F(WavFileTest, WhatIsNotAPlayableWaveIsRefused)
     EXPECT_EQ(WavFile::DurationMs(dir.filePath("missing.wav")), std::nullopt);
 }
 
-TEST(WavFile, TheBuiltChimeIsAboutAThirdOfASecond)
+// A third of a second of chime, and a silent tail that Qt's sink may drop.
+TEST(WavFile, TheBuiltChimeIsShort)
 {
     const QString chime = QDir(QCoreApplication::applicationDirPath()).filePath("Chimes.wav");
     const std::optional<qint64> duration = WavFile::DurationMs(chime);
     ASSERT_TRUE(duration.has_value()) << chime.toStdString();
-    EXPECT_GE(*duration, 250);
-    EXPECT_LE(*duration, 400);
+    EXPECT_GE(*duration, 300);
+    EXPECT_LE(*duration, 500);
 }
 } // namespace
