@@ -1,1 +1,160 @@
-int main() { return 0; }
+// tumbrik-selfplay: computer-against-computer series exactly as the test mode
+// plays them, and perft counts from the start position.
+#include "selfplay.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+
+#include "engine/headlessview.h"
+#include "engine/random.h"
+#include "engine/tgame.h"
+
+namespace {
+unsigned parseUnsigned(const char* text, unsigned low, unsigned high, const char* what)
+{
+    char* end = nullptr;
+    const unsigned long value = std::strtoul(text, &end, 10);
+    if (end == text || *end != '\0' || value < low || value > high)
+        throw std::invalid_argument(std::string("bad value for ") + what + ": " + text);
+    return static_cast<unsigned>(value);
+}
+
+SelfplayOptions parseOptions(int argc, char** argv)
+{
+    SelfplayOptions o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&](const char* what) {
+            if (i + 1 >= argc)
+                throw std::invalid_argument(std::string("missing value for ") + what);
+            return argv[++i];
+        };
+        if (arg == "--games") {
+            o.games = parseUnsigned(value("--games"), 1, 100000000, "--games");
+        } else if (arg == "--size") {
+            o.size = parseUnsigned(value("--size"), 8, 12, "--size");
+            if (o.size != 8 && o.size != 10 && o.size != 12)
+                throw std::invalid_argument("--size must be 8, 10 or 12");
+        } else if (arg == "--levels") {
+            o.levelA = parseUnsigned(value("--levels"), 1, 4, "--levels");
+            o.levelB = parseUnsigned(value("--levels"), 1, 4, "--levels");
+        } else if (arg == "--seed") {
+            o.seed = std::strtoull(value("--seed"), nullptr, 10);
+        } else if (arg == "--window") {
+            o.window = true;
+        } else if (arg == "--perft") {
+            o.perft = parseUnsigned(value("--perft"), 1, 20, "--perft");
+        } else {
+            throw std::invalid_argument("unknown argument: " + arg);
+        }
+    }
+    return o;
+}
+
+MenuItem sizeItem(unsigned size)
+{
+    return size == 8 ? MenuItem::N8x8 : size == 10 ? MenuItem::N10x10 : MenuItem::N12x12;
+}
+
+SelfplayResult playSeries(const SelfplayOptions& o)
+{
+    HeadlessView view;
+    view.SetChecked(sizeItem(o.size), true);
+    // A quiet test run: nothing is drawn and the gauge is left alone.
+    view.quiet = true;
+    TGame game(view);
+    game.Init();
+    SelfplayResult r;
+    const auto start = std::chrono::steady_clock::now();
+    for (unsigned g = 0; g < o.games; ++g) {
+        game.NewGame();
+        game.GameType = 2;
+        game.Skill[1] = static_cast<std::uint8_t>(o.levelA);
+        game.Skill[2] = static_cast<std::uint8_t>(o.levelB);
+        while (game.Result == 0) {
+            game.ComputerMove();
+            game.CheckEnd();
+            ++r.moves;
+        }
+        ++r.games;
+        if (game.Result == 1)
+            ++r.wins1;
+        else if (game.Result == 2)
+            ++r.wins2;
+        else
+            ++r.draws;
+    }
+    r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return r;
+}
+
+// A position where either side has no legal move ends the game here, so it
+// has no children.
+unsigned long long perft(const TGame& game, unsigned depth)
+{
+    if (depth == 0)
+        return 1;
+    if (game.LegalCount[1] == 0 || game.LegalCount[2] == 0)
+        return 0;
+    const Cell mark = markOf(game.CurrentPlayer);
+    unsigned long long nodes = 0;
+    for (std::uint8_t y = 0; y < game.BoardSize; ++y) {
+        for (std::uint8_t x = 0; x < game.BoardSize; ++x) {
+            if (!(game.Board(x, y) & mark))
+                continue;
+            TGame child = game;
+            child.MakeMove(x, y);
+            nodes += perft(child, depth - 1);
+        }
+    }
+    return nodes;
+}
+
+void runPerft(const SelfplayOptions& o)
+{
+    HeadlessView view;
+    view.SetChecked(sizeItem(o.size), true);
+    TGame game(view);
+    game.Init();
+    for (unsigned d = 1; d <= o.perft; ++d)
+        std::printf("perft d=%u nodes=%llu\n", d, perft(game, d));
+}
+} // namespace
+
+std::string summaryLine(const SelfplayResult& r)
+{
+    char line[256];
+    const double rate = r.seconds > 0 ? static_cast<double>(r.games) / r.seconds : 0.0;
+    std::snprintf(line, sizeof line,
+                  "games=%llu wins1=%llu wins2=%llu draws=%llu moves=%llu seconds=%.3f "
+                  "games_per_s=%.0f",
+                  r.games, r.wins1, r.wins2, r.draws, r.moves, r.seconds, std::floor(rate));
+    return line;
+}
+
+int main(int argc, char** argv)
+{
+    try {
+        const SelfplayOptions o = parseOptions(argc, argv);
+        if (o.seed)
+            Rng::Global().Seed(*o.seed);
+        if (o.perft > 0) {
+            runPerft(o);
+            return 0;
+        }
+        if (o.window) {
+            std::fprintf(stderr, "--window is not available in this build\n");
+            return 2;
+        }
+        std::printf("%s\n", summaryLine(playSeries(o)).c_str());
+        return 0;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "tumbrik-selfplay: %s\n", e.what());
+        return 2;
+    }
+}

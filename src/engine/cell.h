@@ -29,6 +29,11 @@ public:
     Cell& raw(unsigned x, unsigned y) { return cells_[x][y]; }
     Cell raw(unsigned x, unsigned y) const { return cells_[x][y]; }
 
+    // Cell (x, y) is data()[x * Capacity + y]; ray walks step through it by a
+    // fixed offset per direction.
+    Cell* data() { return &cells_[0][0]; }
+    const Cell* data() const { return &cells_[0][0]; }
+
 private:
     static unsigned checked(unsigned i)
     {

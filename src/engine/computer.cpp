@@ -22,7 +22,10 @@ void TGame::ComputerMove()
         const unsigned skill = Skill[p];
         if (skill == 0 || skill > 4)
             internalError();
-        const unsigned cell = skill == 1 ? randomCell(p, legal) : bestCell(p, legal, skill);
+        // The test window cannot change its display switch during a move.
+        const bool quiet = view_->QuietRun();
+        const unsigned cell =
+            skill == 1 ? randomCell(p, legal, quiet) : bestCell(p, legal, skill, quiet);
         MakeMove(static_cast<std::uint8_t>(cell & 0xFF), static_cast<std::uint8_t>(cell >> 8));
     }
     if (!view_->QuietRun())
@@ -30,13 +33,13 @@ void TGame::ComputerMove()
 }
 
 // Level 1: the k-th legal cell in scan order, k uniform in 1 ... legal.
-unsigned TGame::randomCell(unsigned p, unsigned legal)
+unsigned TGame::randomCell(unsigned p, unsigned legal, bool quiet)
 {
     unsigned k = static_cast<unsigned>(Rng::Global().Real() * legal) + 1;
     if (k > legal)
         k = legal;
     unsigned gaugeMax = legal;
-    if (!view_->QuietRun()) {
+    if (!quiet) {
         view_->SetGaugeMax(static_cast<int>(k));
         gaugeMax = k;
     }
@@ -44,10 +47,13 @@ unsigned TGame::randomCell(unsigned p, unsigned legal)
     unsigned n = k;
     for (std::uint8_t y = 0; y < BoardSize; ++y) {
         for (std::uint8_t x = 0; x < BoardSize; ++x) {
-            if (Board.raw(x, y) & mark)
-                --n;
-            if (!view_->QuietRun())
-                view_->SetGaugePosition(static_cast<int>(gaugeMax - n));
+            if (quiet) {
+                if ((Board.raw(x, y) & mark) && --n == 0)
+                    return pack(x, y);
+                continue;
+            }
+            n -= (Board.raw(x, y) & mark) != 0;
+            view_->SetGaugePosition(static_cast<int>(gaugeMax - n));
             if (n == 0)
                 return pack(x, y);
         }
@@ -56,7 +62,7 @@ unsigned TGame::randomCell(unsigned p, unsigned legal)
 }
 
 // Levels 2 to 4: the best score wins, ties go to chance among every tying cell.
-unsigned TGame::bestCell(unsigned p, unsigned legal, unsigned skill)
+unsigned TGame::bestCell(unsigned p, unsigned legal, unsigned skill, bool quiet)
 {
     std::array<std::uint16_t, TBoard::Capacity * TBoard::Capacity> entries;
     unsigned last = 0;
@@ -86,7 +92,7 @@ unsigned TGame::bestCell(unsigned p, unsigned legal, unsigned skill)
                 entries[++last] = cell;
             }
             ++scored;
-            if (scored % 5 == 0 && !view_->QuietRun())
+            if (scored % 5 == 0 && !quiet)
                 view_->SetGaugePosition(static_cast<int>(scored));
         }
     }
@@ -95,30 +101,58 @@ unsigned TGame::bestCell(unsigned p, unsigned legal, unsigned skill)
     return entries[Rng::Global().Below(last + 1)];
 }
 
+namespace {
+// CountFlipsRay for one direction, with the ray length looked up by the caller.
+template <unsigned D>
+inline unsigned flipsAlong(const Cell* origin, const std::uint8_t* lengths, unsigned player)
+{
+    constexpr int offset = RayOffsets[D];
+    const Cell* cell = origin;
+    for (unsigned k = 1; k <= lengths[D]; ++k) {
+        cell += offset;
+        const unsigned owner = ownerOf(*cell);
+        if (owner == player)
+            return k - 1;
+        if (owner == 0)
+            return 0;
+        if (owner == 3)
+            internalError();
+    }
+    return 0;
+}
+} // namespace
+
 std::uint16_t TGame::CountFlips(std::uint8_t x, std::uint8_t y, unsigned player) const
 {
-    unsigned total = 0;
-    for (unsigned d = 0; d < 8; ++d)
-        total += CountFlipsRay(x, y, player, d);
+    if (x >= BoardSize || y >= BoardSize || BoardSize > TBoard::Capacity)
+        return 0;
+    const std::uint8_t* lengths = detail::Rays.length[BoardSize][x][y];
+    const Cell* origin = Board.data() + x * TBoard::Capacity + y;
+    const unsigned total =
+        flipsAlong<0>(origin, lengths, player) + flipsAlong<1>(origin, lengths, player) +
+        flipsAlong<2>(origin, lengths, player) + flipsAlong<3>(origin, lengths, player) +
+        flipsAlong<4>(origin, lengths, player) + flipsAlong<5>(origin, lengths, player) +
+        flipsAlong<6>(origin, lengths, player) + flipsAlong<7>(origin, lengths, player);
     return static_cast<std::uint16_t>(total);
 }
 
 std::uint8_t TGame::CountFlipsRay(std::uint8_t x, std::uint8_t y, unsigned player,
                                   unsigned d) const
 {
-    std::uint8_t count = 0;
-    for (;;) {
-        if (!Step(x, y, d))
-            return 0;
-        const unsigned owner = ownerOf(Board.raw(x, y));
+    const unsigned length = rayLength(x, y, d);
+    const int offset = RayOffsets[d];
+    const Cell* cell = Board.data() + x * TBoard::Capacity + y;
+    for (unsigned k = 1; k <= length; ++k) {
+        cell += offset;
+        const unsigned owner = ownerOf(*cell);
         if (owner == 0)
             return 0;
         if (owner == 3)
             internalError();
         if (owner == player)
-            return count;
-        ++count;
+            return static_cast<std::uint8_t>(k - 1);
     }
+    return 0;
 }
 
 std::uint16_t TGame::PositionWeight(std::uint8_t x, std::uint8_t y) const

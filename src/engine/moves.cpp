@@ -2,19 +2,20 @@
 
 bool TGame::ScanRay(std::uint8_t x, std::uint8_t y, unsigned d, unsigned p) const
 {
-    bool first = true;
-    for (;;) {
-        if (!Step(x, y, d))
-            return false;
-        const unsigned owner = ownerOf(Board.raw(x, y));
+    const unsigned length = rayLength(x, y, d);
+    const int offset = RayOffsets[d];
+    const Cell* cell = Board.data() + x * TBoard::Capacity + y;
+    for (unsigned k = 1; k <= length; ++k) {
+        cell += offset;
+        const unsigned owner = ownerOf(*cell);
         if (owner == 0)
             return false;
         if (owner == 3)
             internalError();
         if (owner == p)
-            return !first;
-        first = false;
+            return k > 1;
     }
+    return false;
 }
 
 bool TGame::CanMove(std::uint8_t x, std::uint8_t y, unsigned p) const
@@ -25,35 +26,42 @@ bool TGame::CanMove(std::uint8_t x, std::uint8_t y, unsigned p) const
     return false;
 }
 
+namespace {
 // One walk along a ray tells the marks of both players: a run of stones of one
 // owner, closed by a stone of the other, is a capture for the other.
+template <unsigned D> inline unsigned rayMark(const Cell* origin, const std::uint8_t* lengths)
+{
+    constexpr int offset = RayOffsets[D];
+    const unsigned length = lengths[D];
+    if (length < 2)
+        return 0;
+    const Cell* cell = origin + offset;
+    const unsigned run = ownerOf(*cell);
+    if (run == 0)
+        return 0;
+    const Cell* const end = origin + offset * static_cast<int>(length);
+    unsigned owner = run;
+    while (cell != end && owner == run) {
+        cell += offset;
+        owner = ownerOf(*cell);
+    }
+    if (owner == 3 || run == 3)
+        internalError();
+    return owner != run && owner != 0 ? markOf(owner) : 0;
+}
+} // namespace
+
 Cell TGame::legalMarks(std::uint8_t x, std::uint8_t y) const
 {
-    Cell marks = 0;
-    for (unsigned d = 0; d < 8 && marks != MarkMask; ++d) {
-        std::uint8_t cx = x;
-        std::uint8_t cy = y;
-        if (!Step(cx, cy, d))
-            continue;
-        const unsigned run = ownerOf(Board.raw(cx, cy));
-        if (run == 0)
-            continue;
-        if (run == 3)
-            internalError();
-        unsigned owner = run;
-        while (owner == run) {
-            if (!Step(cx, cy, d)) {
-                owner = 0;
-                break;
-            }
-            owner = ownerOf(Board.raw(cx, cy));
-        }
-        if (owner == 3)
-            internalError();
-        if (owner == 3 - run)
-            marks |= markOf(owner);
-    }
-    return marks;
+    if (x >= BoardSize || y >= BoardSize || BoardSize > TBoard::Capacity)
+        return 0;
+    const std::uint8_t* lengths = detail::Rays.length[BoardSize][x][y];
+    const Cell* origin = Board.data() + x * TBoard::Capacity + y;
+    const unsigned marks = rayMark<0>(origin, lengths) | rayMark<1>(origin, lengths) |
+                           rayMark<2>(origin, lengths) | rayMark<3>(origin, lengths) |
+                           rayMark<4>(origin, lengths) | rayMark<5>(origin, lengths) |
+                           rayMark<6>(origin, lengths) | rayMark<7>(origin, lengths);
+    return static_cast<Cell>(marks);
 }
 
 void TGame::ClearCell(std::uint8_t x, std::uint8_t y)
@@ -73,31 +81,48 @@ void TGame::RefreshCell(std::uint8_t x, std::uint8_t y)
 {
     ClearCell(x, y);
     const Cell marks = legalMarks(x, y);
-    Cell& c = Board.raw(x, y);
-    if (marks & markOf(1)) {
-        c |= markOf(1);
+    Board.raw(x, y) = marks;
+    if (marks & markOf(1))
         ++LegalCount[1];
-    }
-    if (marks & markOf(2)) {
-        c |= markOf(2);
+    if (marks & markOf(2))
         ++LegalCount[2];
-    }
 }
 
 void TGame::RefreshRay(std::uint8_t x, std::uint8_t y, unsigned d)
 {
-    while (Step(x, y, d)) {
-        if (ownerOf(Board.raw(x, y)) == 0) {
-            RefreshCell(x, y);
+    const unsigned length = rayLength(x, y, d);
+    const int offset = RayOffsets[d];
+    const Cell* cell = Board.data() + x * TBoard::Capacity + y;
+    for (unsigned k = 1; k <= length; ++k) {
+        cell += offset;
+        if (ownerOf(*cell) == 0) {
+            RefreshCell(static_cast<std::uint8_t>(x + int(k) * Directions[d].dx),
+                        static_cast<std::uint8_t>(y + int(k) * Directions[d].dy));
             return;
         }
     }
 }
 
+// RefreshRay in all eight directions, with the ray lengths looked up once.
 void TGame::RefreshAround(std::uint8_t x, std::uint8_t y)
 {
-    for (unsigned d = 0; d < 8; ++d)
-        RefreshRay(x, y, d);
+    if (x >= BoardSize || y >= BoardSize || BoardSize > TBoard::Capacity)
+        return;
+    const std::uint8_t* lengths = detail::Rays.length[BoardSize][x][y];
+    const Cell* const board = Board.data();
+    const Cell* const origin = board + x * TBoard::Capacity + y;
+    for (unsigned d = 0; d < 8; ++d) {
+        const Cell* cell = origin;
+        for (unsigned k = lengths[d]; k > 0; --k) {
+            cell += RayOffsets[d];
+            if (ownerOf(*cell) == 0) {
+                const auto index = static_cast<unsigned>(cell - board);
+                RefreshCell(static_cast<std::uint8_t>(index / TBoard::Capacity),
+                            static_cast<std::uint8_t>(index % TBoard::Capacity));
+                break;
+            }
+        }
+    }
 }
 
 void TGame::PutStone(std::uint8_t x, std::uint8_t y, unsigned p)

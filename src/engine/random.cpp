@@ -1,6 +1,7 @@
 #include "random.h"
 
 #include <chrono>
+#include <random>
 
 namespace {
 std::uint32_t timeOfDayMs()
@@ -35,19 +36,22 @@ void Rng::Reseed()
     std::random_device device;
     const auto now = static_cast<std::uint64_t>(
         std::chrono::high_resolution_clock::now().time_since_epoch().count());
-    std::seed_seq seq{device(),
-                      device(),
-                      device(),
-                      device(),
-                      static_cast<std::uint32_t>(now),
-                      static_cast<std::uint32_t>(now >> 32)};
-    engine_.seed(seq);
+    const std::uint64_t entropy = (std::uint64_t{device()} << 32) ^ device();
+    seedState(entropy ^ splitmix(now));
     fixed_ = false;
+}
+
+void Rng::seedState(std::uint64_t seed)
+{
+    for (std::uint64_t& word : state_) {
+        seed = splitmix(seed);
+        word = seed;
+    }
 }
 
 void Rng::Seed(std::uint64_t seed)
 {
-    engine_.seed(seed);
+    seedState(seed);
     fixed_ = true;
 }
 
@@ -56,14 +60,24 @@ void Rng::MixClock()
     if (fixed_)
         return;
     const std::uint32_t ms = clock_ ? clock_() : timeOfDayMs();
-    // Re-seed from the running state and the clock together: the state alone
-    // keeps consecutive games apart, the clock adds what the state lacks.
-    engine_.seed(splitmix(engine_() ^ splitmix(ms)));
+    // Mixed into the running state, not replacing it: games started within the
+    // same millisecond still differ.
+    state_[0] ^= splitmix(ms);
+    next();
 }
 
 std::uint64_t Rng::next()
 {
-    return engine_();
+    auto rotl = [](std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); };
+    const std::uint64_t result = rotl(state_[1] * 5, 7) * 9;
+    const std::uint64_t t = state_[1] << 17;
+    state_[2] ^= state_[0];
+    state_[3] ^= state_[1];
+    state_[1] ^= state_[2];
+    state_[0] ^= state_[3];
+    state_[2] ^= t;
+    state_[3] = rotl(state_[3], 45);
+    return result;
 }
 
 double Rng::Real()

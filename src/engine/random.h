@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <random>
 
 // The program's one pseudo-random generator. It is seeded once from a real
 // entropy source; every new game mixes the clock into the running state
@@ -33,7 +32,10 @@ private:
     Rng();
     std::uint64_t next();
 
-    std::mt19937_64 engine_;
+    void seedState(std::uint64_t seed);
+
+    // xoshiro256**: small, fast, and the same sequence on every platform.
+    std::uint64_t state_[4];
     bool fixed_ = false;
     std::function<std::uint32_t()> clock_;
     std::function<double()> forcedReal_;
