@@ -97,16 +97,13 @@ SelfplayResult playSeries(const SelfplayOptions& o)
 // has no children.
 unsigned long long perft(const TGame& game, unsigned depth)
 {
-    if (depth == 0)
-        return 1;
-    if (game.LegalCount[1] == 0 || game.LegalCount[2] == 0)
-        return 0;
+    if (depth == 0) return 1;
+    if (game.LegalCount[1] == 0 || game.LegalCount[2] == 0) return 0;
     const Cell mark = markOf(game.CurrentPlayer);
     unsigned long long nodes = 0;
     for (std::uint8_t y = 0; y < game.BoardSize; ++y) {
         for (std::uint8_t x = 0; x < game.BoardSize; ++x) {
-            if (!(game.Board(x, y) & mark))
-                continue;
+            if (!(game.Board(x, y) & mark)) continue;
             TGame child = game;
             child.MakeMove(x, y);
             nodes += perft(child, depth - 1);
@@ -141,8 +138,7 @@ int main(int argc, char** argv)
 {
     try {
         const SelfplayOptions o = parseOptions(argc, argv);
-        if (o.seed)
-            Rng::Global().Seed(*o.seed);
+        if (o.seed) Rng::Global().Seed(*o.seed);
         if (o.perft > 0) {
             runPerft(o);
             return 0;

@@ -7,8 +7,7 @@ TGauge::TGauge(QWidget* parent) : QWidget(parent) {}
 
 int TGauge::PercentDone() const
 {
-    if (max_ <= 0)
-        return 0;
+    if (max_ <= 0) return 0;
     return static_cast<int>(100LL * progress_ / max_);
 }
 
@@ -30,8 +29,7 @@ void TGauge::SetProgress(int progress)
 
 void TGauge::changed(int oldPercent, bool force)
 {
-    if ((force || PercentDone() != oldPercent) && isVisible())
-        repaint();
+    if ((force || PercentDone() != oldPercent) && isVisible()) repaint();
 }
 
 void TGauge::paintEvent(QPaintEvent*)

@@ -37,8 +37,7 @@ void Messages::Show(MessageKind kind, const QString& title, const QString& text,
 
 QString Messages::ErrorText(const QString& message)
 {
-    if (!message.isEmpty() && message.back() > QLatin1Char('.'))
-        return message + QLatin1Char('.');
+    if (!message.isEmpty() && message.back() > QLatin1Char('.')) return message + QLatin1Char('.');
     return message;
 }
 

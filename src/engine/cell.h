@@ -10,8 +10,14 @@ using Cell = std::uint8_t;
 constexpr Cell OwnerMask = 3;
 constexpr Cell MarkMask = 12;
 
-constexpr Cell markOf(unsigned player) { return static_cast<Cell>(4 * player); }
-constexpr unsigned ownerOf(Cell c) { return c & OwnerMask; }
+constexpr Cell markOf(unsigned player)
+{
+    return static_cast<Cell>(4 * player);
+}
+constexpr unsigned ownerOf(Cell c)
+{
+    return c & OwnerMask;
+}
 
 // 32-bit colour laid out as 0x00BBGGRR, red in the low byte.
 using TColor = std::uint32_t;
@@ -37,8 +43,7 @@ public:
 private:
     static unsigned checked(unsigned i)
     {
-        if (i >= Capacity)
-            throw std::out_of_range("Cell index outside the board");
+        if (i >= Capacity) throw std::out_of_range("Cell index outside the board");
         return i;
     }
 

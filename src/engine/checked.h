@@ -20,8 +20,7 @@ public:
     }
     Counter16& operator--()
     {
-        if (value_ == 0)
-            throw std::range_error("Counter underflow");
+        if (value_ == 0) throw std::range_error("Counter underflow");
         --value_;
         return *this;
     }
@@ -32,8 +31,7 @@ private:
 
 inline unsigned checkedPlayer(unsigned p)
 {
-    if (p != 1 && p != 2)
-        throw std::out_of_range("Player number out of range");
+    if (p != 1 && p != 2) throw std::out_of_range("Player number out of range");
     return p;
 }
 

@@ -20,24 +20,21 @@ void TGame::ComputerMove()
     } else {
         view_->SetGaugeMax(static_cast<int>(legal));
         const unsigned skill = Skill[p];
-        if (skill == 0 || skill > 4)
-            internalError();
+        if (skill == 0 || skill > 4) internalError();
         // The test window cannot change its display switch during a move.
         const bool quiet = view_->QuietRun();
         const unsigned cell =
             skill == 1 ? randomCell(p, legal, quiet) : bestCell(p, legal, skill, quiet);
         MakeMove(static_cast<std::uint8_t>(cell & 0xFF), static_cast<std::uint8_t>(cell >> 8));
     }
-    if (!view_->QuietRun())
-        view_->SetGaugePosition(0);
+    if (!view_->QuietRun()) view_->SetGaugePosition(0);
 }
 
 // Level 1: the k-th legal cell in scan order, k uniform in 1 ... legal.
 unsigned TGame::randomCell(unsigned p, unsigned legal, bool quiet)
 {
     unsigned k = static_cast<unsigned>(Rng::Global().Real() * legal) + 1;
-    if (k > legal)
-        k = legal;
+    if (k > legal) k = legal;
     unsigned gaugeMax = legal;
     if (!quiet) {
         view_->SetGaugeMax(static_cast<int>(k));
@@ -48,14 +45,12 @@ unsigned TGame::randomCell(unsigned p, unsigned legal, bool quiet)
     for (std::uint8_t y = 0; y < BoardSize; ++y) {
         for (std::uint8_t x = 0; x < BoardSize; ++x) {
             if (quiet) {
-                if ((Board.raw(x, y) & mark) && --n == 0)
-                    return pack(x, y);
+                if ((Board.raw(x, y) & mark) && --n == 0) return pack(x, y);
                 continue;
             }
             n -= (Board.raw(x, y) & mark) != 0;
             view_->SetGaugePosition(static_cast<int>(gaugeMax - n));
-            if (n == 0)
-                return pack(x, y);
+            if (n == 0) return pack(x, y);
         }
     }
     internalError();
@@ -71,8 +66,7 @@ unsigned TGame::bestCell(unsigned p, unsigned legal, unsigned skill, bool quiet)
     const Cell mark = markOf(p);
     for (std::uint8_t y = 0; y < BoardSize && scored < legal; ++y) {
         for (std::uint8_t x = 0; x < BoardSize && scored < legal; ++x) {
-            if (!(Board.raw(x, y) & mark))
-                continue;
+            if (!(Board.raw(x, y) & mark)) continue;
             unsigned s = 0;
             if (skill == 2)
                 s = PositionWeight(x, y);
@@ -92,12 +86,10 @@ unsigned TGame::bestCell(unsigned p, unsigned legal, unsigned skill, bool quiet)
                 entries[++last] = cell;
             }
             ++scored;
-            if (scored % 5 == 0 && !quiet)
-                view_->SetGaugePosition(static_cast<int>(scored));
+            if (scored % 5 == 0 && !quiet) view_->SetGaugePosition(static_cast<int>(scored));
         }
     }
-    if (scored < legal)
-        internalError();
+    if (scored < legal) internalError();
     return entries[Rng::Global().Below(last + 1)];
 }
 
@@ -111,12 +103,9 @@ inline unsigned flipsAlong(const Cell* origin, const std::uint8_t* lengths, unsi
     for (unsigned k = 1; k <= lengths[D]; ++k) {
         cell += offset;
         const unsigned owner = ownerOf(*cell);
-        if (owner == player)
-            return k - 1;
-        if (owner == 0)
-            return 0;
-        if (owner == 3)
-            internalError();
+        if (owner == player) return k - 1;
+        if (owner == 0) return 0;
+        if (owner == 3) internalError();
     }
     return 0;
 }
@@ -124,8 +113,7 @@ inline unsigned flipsAlong(const Cell* origin, const std::uint8_t* lengths, unsi
 
 std::uint16_t TGame::CountFlips(std::uint8_t x, std::uint8_t y, unsigned player) const
 {
-    if (x >= BoardSize || y >= BoardSize || BoardSize > TBoard::Capacity)
-        return 0;
+    if (x >= BoardSize || y >= BoardSize || BoardSize > TBoard::Capacity) return 0;
     const std::uint8_t* lengths = detail::Rays.length[BoardSize][x][y];
     const Cell* origin = Board.data() + x * TBoard::Capacity + y;
     const unsigned total =
@@ -136,8 +124,7 @@ std::uint16_t TGame::CountFlips(std::uint8_t x, std::uint8_t y, unsigned player)
     return static_cast<std::uint16_t>(total);
 }
 
-std::uint8_t TGame::CountFlipsRay(std::uint8_t x, std::uint8_t y, unsigned player,
-                                  unsigned d) const
+std::uint8_t TGame::CountFlipsRay(std::uint8_t x, std::uint8_t y, unsigned player, unsigned d) const
 {
     const unsigned length = rayLength(x, y, d);
     const int offset = RayOffsets[d];
@@ -145,12 +132,9 @@ std::uint8_t TGame::CountFlipsRay(std::uint8_t x, std::uint8_t y, unsigned playe
     for (unsigned k = 1; k <= length; ++k) {
         cell += offset;
         const unsigned owner = ownerOf(*cell);
-        if (owner == 0)
-            return 0;
-        if (owner == 3)
-            internalError();
-        if (owner == player)
-            return static_cast<std::uint8_t>(k - 1);
+        if (owner == 0) return 0;
+        if (owner == 3) internalError();
+        if (owner == player) return static_cast<std::uint8_t>(k - 1);
     }
     return 0;
 }

@@ -8,12 +8,9 @@ bool TGame::ScanRay(std::uint8_t x, std::uint8_t y, unsigned d, unsigned p) cons
     for (unsigned k = 1; k <= length; ++k) {
         cell += offset;
         const unsigned owner = ownerOf(*cell);
-        if (owner == 0)
-            return false;
-        if (owner == 3)
-            internalError();
-        if (owner == p)
-            return k > 1;
+        if (owner == 0) return false;
+        if (owner == 3) internalError();
+        if (owner == p) return k > 1;
     }
     return false;
 }
@@ -21,8 +18,7 @@ bool TGame::ScanRay(std::uint8_t x, std::uint8_t y, unsigned d, unsigned p) cons
 bool TGame::CanMove(std::uint8_t x, std::uint8_t y, unsigned p) const
 {
     for (unsigned d = 0; d < 8; ++d)
-        if (ScanRay(x, y, d, p))
-            return true;
+        if (ScanRay(x, y, d, p)) return true;
     return false;
 }
 
@@ -33,28 +29,24 @@ template <unsigned D> inline unsigned rayMark(const Cell* origin, const std::uin
 {
     constexpr int offset = RayOffsets[D];
     const unsigned length = lengths[D];
-    if (length < 2)
-        return 0;
+    if (length < 2) return 0;
     const Cell* cell = origin + offset;
     const unsigned run = ownerOf(*cell);
-    if (run == 0)
-        return 0;
+    if (run == 0) return 0;
     const Cell* const end = origin + offset * static_cast<int>(length);
     unsigned owner = run;
     while (cell != end && owner == run) {
         cell += offset;
         owner = ownerOf(*cell);
     }
-    if (owner == 3 || run == 3)
-        internalError();
+    if (owner == 3 || run == 3) internalError();
     return owner != run && owner != 0 ? markOf(owner) : 0;
 }
 } // namespace
 
 Cell TGame::legalMarks(std::uint8_t x, std::uint8_t y) const
 {
-    if (x >= BoardSize || y >= BoardSize || BoardSize > TBoard::Capacity)
-        return 0;
+    if (x >= BoardSize || y >= BoardSize || BoardSize > TBoard::Capacity) return 0;
     const std::uint8_t* lengths = detail::Rays.length[BoardSize][x][y];
     const Cell* origin = Board.data() + x * TBoard::Capacity + y;
     const unsigned marks = rayMark<0>(origin, lengths) | rayMark<1>(origin, lengths) |
@@ -68,12 +60,9 @@ void TGame::ClearCell(std::uint8_t x, std::uint8_t y)
 {
     Cell& c = Board(x, y);
     const unsigned mark = c / 4;
-    if (mark > 3)
-        internalError();
-    if (mark & 1)
-        --LegalCount[1];
-    if (mark & 2)
-        --LegalCount[2];
+    if (mark > 3) internalError();
+    if (mark & 1) --LegalCount[1];
+    if (mark & 2) --LegalCount[2];
     c = 0;
 }
 
@@ -82,10 +71,8 @@ void TGame::RefreshCell(std::uint8_t x, std::uint8_t y)
     ClearCell(x, y);
     const Cell marks = legalMarks(x, y);
     Board.raw(x, y) = marks;
-    if (marks & markOf(1))
-        ++LegalCount[1];
-    if (marks & markOf(2))
-        ++LegalCount[2];
+    if (marks & markOf(1)) ++LegalCount[1];
+    if (marks & markOf(2)) ++LegalCount[2];
 }
 
 void TGame::RefreshRay(std::uint8_t x, std::uint8_t y, unsigned d)
@@ -106,8 +93,7 @@ void TGame::RefreshRay(std::uint8_t x, std::uint8_t y, unsigned d)
 // RefreshRay in all eight directions, with the ray lengths looked up once.
 void TGame::RefreshAround(std::uint8_t x, std::uint8_t y)
 {
-    if (x >= BoardSize || y >= BoardSize || BoardSize > TBoard::Capacity)
-        return;
+    if (x >= BoardSize || y >= BoardSize || BoardSize > TBoard::Capacity) return;
     const std::uint8_t* lengths = detail::Rays.length[BoardSize][x][y];
     const Cell* const board = Board.data();
     const Cell* const origin = board + x * TBoard::Capacity + y;
@@ -141,15 +127,12 @@ void TGame::FlipRay(std::uint8_t x, std::uint8_t y, unsigned d)
 {
     const unsigned p = checkedPlayer(CurrentPlayer);
     for (;;) {
-        if (!Step(x, y, d))
-            return;
+        if (!Step(x, y, d)) return;
         Cell& c = Board.raw(x, y);
-        if (ownerOf(c) == p)
-            return;
+        if (ownerOf(c) == p) return;
         // Only the opponent's stones lie between the new stone and the closing
         // one; anything else means the ray was not a capture.
-        if (ownerOf(c) != 3 - p)
-            internalError();
+        if (ownerOf(c) != 3 - p) internalError();
         c = static_cast<Cell>(p);
         view_->PlayStoneSound();
         Draw();
@@ -163,8 +146,7 @@ void TGame::FlipRay(std::uint8_t x, std::uint8_t y, unsigned d)
 void TGame::FlipAll(std::uint8_t x, std::uint8_t y)
 {
     for (unsigned d = 0; d < 8; ++d)
-        if (ScanRay(x, y, d, CurrentPlayer))
-            FlipRay(x, y, d);
+        if (ScanRay(x, y, d, CurrentPlayer)) FlipRay(x, y, d);
 }
 
 void TGame::MakeMove(std::uint8_t x, std::uint8_t y)

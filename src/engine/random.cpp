@@ -57,8 +57,7 @@ void Rng::Seed(std::uint64_t seed)
 
 void Rng::MixClock()
 {
-    if (fixed_)
-        return;
+    if (fixed_) return;
     const std::uint32_t ms = clock_ ? clock_() : timeOfDayMs();
     // Mixed into the running state, not replacing it: games started within the
     // same millisecond still differ.
@@ -82,17 +81,14 @@ std::uint64_t Rng::next()
 
 double Rng::Real()
 {
-    if (forcedReal_)
-        return forcedReal_();
+    if (forcedReal_) return forcedReal_();
     return static_cast<double>(next() >> 11) * 0x1.0p-53;
 }
 
 std::uint32_t Rng::Below(std::uint32_t n)
 {
-    if (forcedBelow_)
-        return forcedBelow_(n);
-    if (n == 0)
-        return 0;
+    if (forcedBelow_) return forcedBelow_(n);
+    if (n == 0) return 0;
     // Lemire's multiply-and-reject: exact and the same on every standard library.
     std::uint64_t m = (next() >> 32) * n;
     auto low = static_cast<std::uint32_t>(m);

@@ -5,15 +5,14 @@
 // The header's texts as Windows-1250 bytes: the record holds raw bytes.
 namespace {
 const char* const RecordTitle = "Z\xE1znam tah\xF9 hry Tumbrik";
-const char* const RecordComment =
-    "; Nastaven\xED hry: velikost, typ hry, za\xE8\xEDnaj\xED" "c\xED hr\xE1\xE8, hr\xE1\xE8 "
-    "\xE8lov\xECk, obt\xED\x9Enost hr\xE1\xE8\xF9 1 a 2";
+const char* const RecordComment = "; Nastaven\xED hry: velikost, typ hry, za\xE8\xEDnaj\xED"
+                                  "c\xED hr\xE1\xE8, hr\xE1\xE8 "
+                                  "\xE8lov\xECk, obt\xED\x9Enost hr\xE1\xE8\xF9 1 a 2";
 } // namespace
 
 void TGame::WriteRecordHeader()
 {
-    if (!Recording)
-        return;
+    if (!Recording) return;
     GameRecord.clear();
     GameRecord.emplace_back(RecordTitle);
     GameRecord.emplace_back(RecordComment);

@@ -36,12 +36,9 @@ void TGame::Init()
 
 unsigned TGame::levelFromMenu(MenuItem middle, MenuItem high, MenuItem highest) const
 {
-    if (view_->IsChecked(middle))
-        return 2;
-    if (view_->IsChecked(high))
-        return 3;
-    if (view_->IsChecked(highest))
-        return 4;
+    if (view_->IsChecked(middle)) return 2;
+    if (view_->IsChecked(high)) return 3;
+    if (view_->IsChecked(highest)) return 4;
     return 1;
 }
 
@@ -91,8 +88,7 @@ void TGame::NewGame()
 void TGame::CheckEnd()
 {
     Busy = true;
-    if (LegalCount[1] > 0 && LegalCount[2] > 0)
-        return;
+    if (LegalCount[1] > 0 && LegalCount[2] > 0) return;
     if (StoneCount[1] > StoneCount[2])
         Result = 1;
     else if (StoneCount[2] > StoneCount[1])
@@ -108,16 +104,14 @@ bool TGame::IsConsistent() const
     for (std::uint8_t x = 0; x < BoardSize; ++x) {
         for (std::uint8_t y = 0; y < BoardSize; ++y) {
             const Cell c = Board(x, y);
-            if (c != 0 && c != 1 && c != 2 && c != 4 && c != 8 && c != 12)
-                return false;
+            if (c != 0 && c != 1 && c != 2 && c != 4 && c != 8 && c != 12) return false;
             if (ownerOf(c) != 0) {
                 ++stones[ownerOf(c)];
                 continue;
             }
             for (unsigned p = 1; p <= 2; ++p) {
                 const bool marked = (c & markOf(p)) != 0;
-                if (marked != CanMove(x, y, p))
-                    return false;
+                if (marked != CanMove(x, y, p)) return false;
                 legal[p] += marked;
             }
         }

@@ -67,8 +67,7 @@ public:
     // Computer player
     void ComputerMove();
     std::uint16_t CountFlips(std::uint8_t x, std::uint8_t y, unsigned player) const;
-    std::uint8_t CountFlipsRay(std::uint8_t x, std::uint8_t y, unsigned player,
-                               unsigned d) const;
+    std::uint8_t CountFlipsRay(std::uint8_t x, std::uint8_t y, unsigned player, unsigned d) const;
     std::uint16_t PositionWeight(std::uint8_t x, std::uint8_t y) const;
 
     void Draw() { view_->Draw(*this); }
@@ -92,13 +91,13 @@ private:
 
 inline constexpr int RayOffsets[8] = {
     Directions[0].dx * int(TBoard::Capacity) + Directions[0].dy,
-    Directions[1].dx * int(TBoard::Capacity) + Directions[1].dy,
-    Directions[2].dx * int(TBoard::Capacity) + Directions[2].dy,
-    Directions[3].dx * int(TBoard::Capacity) + Directions[3].dy,
-    Directions[4].dx * int(TBoard::Capacity) + Directions[4].dy,
-    Directions[5].dx * int(TBoard::Capacity) + Directions[5].dy,
-    Directions[6].dx * int(TBoard::Capacity) + Directions[6].dy,
-    Directions[7].dx * int(TBoard::Capacity) + Directions[7].dy,
+    Directions[1].dx* int(TBoard::Capacity) + Directions[1].dy,
+    Directions[2].dx* int(TBoard::Capacity) + Directions[2].dy,
+    Directions[3].dx* int(TBoard::Capacity) + Directions[3].dy,
+    Directions[4].dx* int(TBoard::Capacity) + Directions[4].dy,
+    Directions[5].dx* int(TBoard::Capacity) + Directions[5].dy,
+    Directions[6].dx* int(TBoard::Capacity) + Directions[6].dy,
+    Directions[7].dx* int(TBoard::Capacity) + Directions[7].dy,
 };
 
 namespace detail {
@@ -131,33 +130,27 @@ inline constexpr RayLengths Rays{};
 
 unsigned TGame::rayLength(unsigned x, unsigned y, unsigned d) const
 {
-    if (x >= BoardSize || y >= BoardSize || BoardSize > TBoard::Capacity)
-        return 0;
+    if (x >= BoardSize || y >= BoardSize || BoardSize > TBoard::Capacity) return 0;
     return detail::Rays.length[BoardSize][x][y][d];
 }
 
 // In the header: the public single step of a ray walk.
 bool TGame::Step(std::uint8_t& x, std::uint8_t& y, unsigned d) const
 {
-    if (d >= 8)
-        throw std::out_of_range("Direction out of range");
+    if (d >= 8) throw std::out_of_range("Direction out of range");
     const Direction step = Directions[d];
     if (step.dx < 0) {
-        if (x == 0)
-            return false;
+        if (x == 0) return false;
         --x;
     } else if (step.dx > 0) {
-        if (x + 1 >= BoardSize)
-            return false;
+        if (x + 1 >= BoardSize) return false;
         ++x;
     }
     if (step.dy < 0) {
-        if (y == 0)
-            return false;
+        if (y == 0) return false;
         --y;
     } else if (step.dy > 0) {
-        if (y + 1 >= BoardSize)
-            return false;
+        if (y + 1 >= BoardSize) return false;
         ++y;
     }
     return true;

@@ -2,27 +2,23 @@
 
 void TGame::MouseDownAt(std::int32_t X, std::int32_t Y)
 {
-    if (CellSize == 0)
-        return;
+    if (CellSize == 0) return;
     PressCell.x = checkedNarrow<std::uint16_t>(X / CellSize);
     PressCell.y = checkedNarrow<std::uint16_t>(Y / CellSize);
 }
 
 void TGame::MouseUpAt(std::int32_t X, std::int32_t Y)
 {
-    if (Busy || CellSize == 0)
-        return;
+    if (Busy || CellSize == 0) return;
     // C++ division truncates toward zero, so a release a few pixels left of or
     // above the image still names column or row 0.
-    if (X / CellSize != PressCell.x || Y / CellSize != PressCell.y)
-        return;
+    if (X / CellSize != PressCell.x || Y / CellSize != PressCell.y) return;
     PlayTurn(checkedNarrow<std::uint8_t>(PressCell.x), checkedNarrow<std::uint8_t>(PressCell.y));
 }
 
 void TGame::PlayTurn(std::uint8_t x, std::uint8_t y)
 {
-    if (Busy)
-        return;
+    if (Busy) return;
     Busy = true;
     switch (GameType) {
     case 0:
@@ -41,17 +37,14 @@ void TGame::PlayTurn(std::uint8_t x, std::uint8_t y)
         break;
     }
     CheckEnd();
-    if (Result == 0)
-        Busy = false;
+    if (Result == 0) Busy = false;
 }
 
 void TGame::TryHumanMove(std::uint8_t x, std::uint8_t y)
 {
     // The strip beyond the last cell of the image names a cell outside the game.
-    if (x >= BoardSize || y >= BoardSize)
-        return;
-    if (Board(x, y) & markOf(CurrentPlayer))
-        MakeMove(x, y);
+    if (x >= BoardSize || y >= BoardSize) return;
+    if (Board(x, y) & markOf(CurrentPlayer)) MakeMove(x, y);
 }
 
 void TGame::PassTurn()

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include "boardfixture.h"
+
+namespace {
+struct MenuCase {
+    const char* name;
+    std::vector<MenuItem> checks;
+    unsigned gameType, humanPlayer, skill1, skill2;
+};
+
+class NewGameReadsMenus : public testing::TestWithParam<MenuCase> {};
+
+TEST_P(NewGameReadsMenus, SettingsOfTheNewGame)
+{
+    HeadlessView view;
+    TGame game(view);
+    game.Init();
+    for (MenuItem item : GetParam().checks)
+        view.SetChecked(item, true);
+    game.NewGame();
+    EXPECT_EQ(game.GameType, GetParam().gameType);
+    EXPECT_EQ(game.HumanPlayer, GetParam().humanPlayer);
+    EXPECT_EQ(game.Skill[1], GetParam().skill1);
+    EXPECT_EQ(game.Skill[2], GetParam().skill2);
+    EXPECT_EQ(game.CurrentPlayer, 1);
+}
+
+// The person's side keeps the skill it had: the start-up game gave player 2
+// level 1 and player 1 nothing.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NewGameReadsMenus,
+    testing::Values(
+        MenuCase{"StartUpState", {}, 1, 1, 0, 1},
+        MenuCase{"ComputerStarts", {MenuItem::PcStart, MenuItem::vysok1}, 1, 2, 3, 1},
+        MenuCase{"ComputerAgainstComputer",
+                 {MenuItem::pcvspc, MenuItem::vysok1, MenuItem::stedn2},
+                 2,
+                 1,
+                 2,
+                 3},
+        MenuCase{"PersonAgainstPerson", {MenuItem::clvscl, MenuItem::stedn1}, 0, 1, 0, 2},
+        MenuCase{"HighestAgainstPerson", {MenuItem::nejvy1}, 1, 1, 0, 4},
+        MenuCase{
+            "HighestBoth", {MenuItem::pcvspc, MenuItem::nejvy1, MenuItem::nejvy2}, 2, 1, 4, 4}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(NewGame, RandomStartGivesBothSides)
+{
+    HeadlessView view;
+    view.SetChecked(MenuItem::RandomStart, true);
+    TGame game(view);
+    game.Init();
+    int computerFirst = 0;
+    for (int i = 0; i < 200; ++i) {
+        game.NewGame();
+        computerFirst += game.HumanPlayer == 2;
+    }
+    EXPECT_GT(computerFirst, 50);
+    EXPECT_LT(computerFirst, 150);
+}
+
+TEST(NewGame, SetUpStonesAreSilentAndTheSoundMarkReturns)
+{
+    struct SoundView : HeadlessView {
+        int soundsWhileOn = 0;
+        void PlayStoneSound() override { soundsWhileOn += IsChecked(MenuItem::Zvuk1); }
+        void WaitStoneSound(const TGame&) override { soundsWhileOn += IsChecked(MenuItem::Zvuk1); }
+    } view;
+    view.SetChecked(MenuItem::Zvuk1, true);
+    TGame game(view);
+    game.Init();
+    EXPECT_EQ(view.soundsWhileOn, 0);
+    EXPECT_TRUE(view.IsChecked(MenuItem::Zvuk1));
+}
+
+TEST(NewGame, DrawsBeforeCurrentPlayerIsSetAndInitDrawsAgain)
+{
+    struct PlayerView : HeadlessView {
+        std::vector<int> players;
+        void Draw(const TGame& g) override { players.push_back(g.CurrentPlayer); }
+    } view;
+    TGame game(view);
+    game.Init();
+    EXPECT_EQ(view.players, (std::vector<int>{0, 0, 0, 0, 1}));
+}
+
+const std::vector<std::string> StartHeader = {"Z\xE1znam tah\xF9 hry Tumbrik"};
+
+TEST(RecordHeader, EightLinesOfTheNewGame)
+{
+    HeadlessView view;
+    TGame game(view);
+    game.Init();
+    EXPECT_TRUE(game.GameRecord.empty()) << "the first game finds recording off";
+    view.SetChecked(MenuItem::Zaznam1, true);
+    game.NewGame();
+    ASSERT_EQ(game.GameRecord.size(), 8u);
+    EXPECT_EQ(game.GameRecord[0], "Z\xE1znam tah\xF9 hry Tumbrik");
+    EXPECT_EQ(game.GameRecord[1].substr(0, 2), "; ");
+    EXPECT_EQ(std::vector<std::string>(game.GameRecord.begin() + 2, game.GameRecord.end()),
+              (std::vector<std::string>{"8", "1", "1", "1", "0", "1"}));
+}
+
+TEST(RecordHeader, TenByTenComputerFirst)
+{
+    HeadlessView view;
+    view.SetChecked(MenuItem::Zaznam1, true);
+    view.SetChecked(MenuItem::N10x10, true);
+    view.SetChecked(MenuItem::PcStart, true);
+    TGame game(view);
+    game.Init();
+    EXPECT_EQ(std::vector<std::string>(game.GameRecord.begin() + 2, game.GameRecord.begin() + 6),
+              (std::vector<std::string>{"10", "1", "1", "2"}));
+}
+
+TEST(RecordHeader, RecordingOffKeepsTheEarlierLines)
+{
+    HeadlessView view;
+    view.SetChecked(MenuItem::Zaznam1, true);
+    TGame game(view);
+    game.Init();
+    const auto earlier = game.GameRecord;
+    view.SetChecked(MenuItem::Zaznam1, false);
+    view.SetChecked(MenuItem::N12x12, true);
+    game.NewGame();
+    EXPECT_FALSE(game.Recording);
+    EXPECT_EQ(game.GameRecord, earlier);
+}
+
+struct EndCase {
+    const char* name;
+    std::vector<std::string> rows;
+    unsigned toMove;
+    unsigned result;
+};
+
+class CheckEndCases : public testing::TestWithParam<EndCase> {};
+
+TEST_P(CheckEndCases, ResultAndLock)
+{
+    HeadlessView view;
+    TGame game(view);
+    setPosition(game, GetParam().rows, GetParam().toMove);
+    game.CheckEnd();
+    EXPECT_TRUE(game.Busy);
+    EXPECT_EQ(game.Result, GetParam().result);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CheckEndCases,
+    testing::Values(EndCase{"BothCanMove", {"....", ".XO.", ".OX.", "...."}, 1, 0},
+                    // X to move can play at (2,0); O has no move: the game ends all the same.
+                    EndCase{"OpponentStuck", {"XO..", "....", "....", "XX.."}, 1, 1},
+                    EndCase{"EqualCountsEmptyCellsLeft", {"X.O.", "....", "....", "...."}, 2, 3},
+                    EndCase{"MoreStonesForTwo", {"OOO.", "O...", "....", "...."}, 1, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+} // namespace
