@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QDialog>
+
+namespace Ui {
+class TForm3;
+}
+
+// The about box: version and credits, shown modally from the main window's
+// help menu and centred on the primary screen whenever it becomes active.
+class TForm3 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TForm3(QWidget* parent = nullptr);
+    ~TForm3() override;
+
+    void Button1Click();
+    void FormActivate();
+
+    Ui::TForm3* ui;
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+};

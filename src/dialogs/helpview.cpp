@@ -1,0 +1,125 @@
+#include "dialogs/helpview.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+HelpView::ExternalOpener& externalOpener()
+{
+    static HelpView::ExternalOpener opener;
+    return opener;
+}
+
+bool isWebLink(const QUrl& url)
+{
+    return url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https");
+}
+
+bool isPageName(const QString& path)
+{
+    return path.endsWith(QLatin1String(".htm"), Qt::CaseInsensitive) ||
+           path.endsWith(QLatin1String(".html"), Qt::CaseInsensitive);
+}
+
+QString missingPage(const QString& page, const QString& directory)
+{
+    return QStringLiteral("<html><head><title>Stránka nenalezena</title></head><body>"
+                          "<h2>Stránka nenalezena</h2>"
+                          "<p>Stránku nápovědy <b>%1</b> se nepodařilo otevřít. "
+                          "Měla by ležet v adresáři programu:</p><p><tt>%2</tt></p>"
+                          "</body></html>")
+        .arg(page.toHtmlEscaped(), QDir::toNativeSeparators(directory).toHtmlEscaped());
+}
+} // namespace
+
+HelpView::HelpView(QWidget* parent)
+    : QTextBrowser(parent), pageDirectory_(QCoreApplication::applicationDirPath())
+{
+    setOpenLinks(true);
+    setOpenExternalLinks(false);
+}
+
+void HelpView::SetPageDirectory(const QString& directory)
+{
+    pageDirectory_ = directory;
+}
+
+void HelpView::SetExternalOpener(ExternalOpener opener)
+{
+    externalOpener() = std::move(opener);
+}
+
+void HelpView::Navigate(const QString& page)
+{
+    const QUrl url = QUrl::fromLocalFile(QDir(pageDirectory_).filePath(page));
+    // QTextBrowser does not load a page again when only the fragment differs.
+    if (source().adjusted(QUrl::RemoveFragment) == url) {
+        setSource(url);
+        reload();
+    } else {
+        setSource(url);
+    }
+}
+
+QUrl HelpView::resolved(const QUrl& name) const
+{
+    if (!name.isRelative())
+        return name;
+    const QUrl base = source().isEmpty() ? QUrl::fromLocalFile(pageDirectory_ + QLatin1Char('/'))
+                                         : source();
+    return base.resolved(name);
+}
+
+QString HelpView::insidePath(const QUrl& url) const
+{
+    if (!url.isLocalFile())
+        return {};
+    const QFileInfo file(url.toLocalFile());
+    const QString directory = QFileInfo(pageDirectory_).canonicalFilePath();
+    if (directory.isEmpty())
+        return {};
+    // Symbolic links and ".." count by where they really lead.
+    const QString real =
+        file.exists() ? file.canonicalFilePath()
+                      : QFileInfo(file.absolutePath()).canonicalFilePath() + QLatin1Char('/') +
+                            file.fileName();
+    if (!real.startsWith(directory + QLatin1Char('/')))
+        return {};
+    return real;
+}
+
+void HelpView::doSetSource(const QUrl& name, QTextDocument::ResourceType type)
+{
+    if (name.isEmpty()) {
+        QTextBrowser::doSetSource(name, type);
+        return;
+    }
+    const QUrl url = resolved(name);
+    if (isWebLink(url)) {
+        if (externalOpener())
+            externalOpener()(url);
+        else
+            QDesktopServices::openUrl(url);
+        return;
+    }
+    if (!isPageName(url.path()) || insidePath(url).isEmpty())
+        return;
+    QTextBrowser::doSetSource(url, type);
+}
+
+QVariant HelpView::loadResource(int type, const QUrl& name)
+{
+    const QUrl url = resolved(name);
+    const QString path = insidePath(url);
+    if (path.isEmpty())
+        return {};
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly))
+        return file.readAll();
+    if (type == QTextDocument::HtmlResource)
+        return missingPage(url.fileName(), pageDirectory_);
+    return {};
+}

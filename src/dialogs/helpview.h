@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <QTextBrowser>
+#include <QUrl>
+#include <functional>
+
+// The HTML view of the help viewer. It shows only pages that lie in its page
+// directory (the program's directory unless a test says otherwise), hands web
+// links to the desktop's browser and refuses every other target, so a page can
+// never lead the view to an arbitrary local file.
+class HelpView : public QTextBrowser {
+    Q_OBJECT
+public:
+    using ExternalOpener = std::function<void(const QUrl&)>;
+
+    explicit HelpView(QWidget* parent = nullptr);
+
+    QString PageDirectory() const { return pageDirectory_; }
+    void SetPageDirectory(const QString& directory);
+
+    // Loads the page afresh, also when it is the page already shown.
+    void Navigate(const QString& page);
+
+    // Replaces QDesktopServices::openUrl for web links; an empty opener restores it.
+    static void SetExternalOpener(ExternalOpener opener);
+
+    QVariant loadResource(int type, const QUrl& name) override;
+
+protected:
+    void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override;
+
+private:
+    // The file a URL names when it lies inside the page directory (it need
+    // not exist); empty for everything else.
+    QString insidePath(const QUrl& url) const;
+    QUrl resolved(const QUrl& name) const;
+
+    QString pageDirectory_;
+};

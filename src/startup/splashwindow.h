@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QDialog>
+
+class QTimer;
+class TForm5;
+
+namespace Ui {
+class TForm2;
+}
+
+// The splash: the first window of the program and its main window for the
+// whole run. It shows the progress of start-up, then hands over to the game,
+// which it shows modally; when the game's window closes, the splash closes
+// and the program ends.
+class TForm2 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TForm2(QWidget* parent = nullptr);
+    ~TForm2() override;
+
+    // The windows the handlers open, known once start-up has created them.
+    void SetWindows(QWidget* mainWindow, TForm5* helpWindow);
+
+    void Button1Click();
+    void Timer1Timer();
+    void StaticText6Click();
+
+    // A click on the link label that came before the windows existed; start-up
+    // takes it up when it is done.
+    bool LinkPending() const { return linkPending_; }
+    // The game has been shown and its window closed.
+    bool Finished() const { return finished_; }
+
+    Ui::TForm2* ui;
+    QTimer* Timer1;
+
+signals:
+    // Emitted after the splash has closed at the end of the game.
+    void finished();
+
+public slots:
+    // Escape does not close the splash: it is the application's main window.
+    void reject() override {}
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QWidget* mainWindow_ = nullptr;
+    TForm5* helpWindow_ = nullptr;
+    bool linkPending_ = false;
+    bool closing_ = false;
+    bool finished_ = false;
+};

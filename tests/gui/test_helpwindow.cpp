@@ -1,0 +1,253 @@
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+#include "common/gauge.h"
+#include "dialogs/helpview.h"
+#include "dialogs/helpwindow.h"
+#include "ui_helpwindow.h"
+
+namespace {
+void writeFile(const QString& path, const QByteArray& text)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << qPrintable(path);
+    file.write(text);
+}
+
+QByteArray page(const QString& title, const QString& body = {})
+{
+    return QStringLiteral("<html><head><meta http-equiv=\"Content-Type\" "
+                          "content=\"text/html; charset=utf-8\"><title>%1</title></head>"
+                          "<body><p>%1</p>%2</body></html>")
+        .arg(title, body)
+        .toUtf8();
+}
+
+QString programDir()
+{
+    return QCoreApplication::applicationDirPath();
+}
+
+// The help viewer pointed at a page directory of our own, so a test decides
+// which pages exist; the outside directory holds pages no link may reach.
+class HelpWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(root.isValid());
+        ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("pages/sub")));
+        pages = root.filePath(QStringLiteral("pages"));
+        writeFile(pages + "/help.htm", page(QStringLiteral("Úvod")));
+        writeFile(pages + "/pravidla.htm", page(QStringLiteral("Pravidla")));
+        writeFile(pages + "/sub/inner.htm", page(QStringLiteral("Vnořená")));
+        writeFile(pages + "/notes.txt", "poznámky");
+        writeFile(root.filePath(QStringLiteral("outside.htm")), page(QStringLiteral("Venku")));
+        QFile::link(root.filePath(QStringLiteral("outside.htm")), pages + "/link.htm");
+        view()->SetPageDirectory(pages);
+    }
+
+    void TearDown() override { HelpView::SetExternalOpener({}); }
+
+    HelpView* view() { return form.ui->WebBrowser1; }
+    QString shownPath() { return view()->source().adjusted(QUrl::RemoveFragment).toLocalFile(); }
+    QString title() { return view()->documentTitle(); }
+
+    QTemporaryDir root;
+    QString pages;
+    TForm5 form;
+};
+
+TEST(HelpWindow, CreationMovesTheStartupGaugeAndLoadsTheHelpPageBesideTheProgram)
+{
+    TGauge gauge;
+    TForm5 form(nullptr, &gauge);
+    EXPECT_EQ(gauge.Progress(), 50);
+    EXPECT_EQ(form.ui->WebBrowser1->source(),
+              QUrl::fromLocalFile(programDir() + QStringLiteral("/help.htm")));
+    EXPECT_EQ(form.ui->WebBrowser1->documentTitle(), QStringLiteral("Tumbrik – nápověda"));
+}
+
+TEST(HelpWindow, WindowIsTheResizableHelpCaption)
+{
+    TForm5 form;
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Nápověda"));
+    EXPECT_EQ(form.size(), QSize(503, 370));
+    EXPECT_NE(form.minimumSize(), form.maximumSize());
+    EXPECT_TRUE(form.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    form.show();
+    form.resize(700, 500);
+    EXPECT_EQ(form.ui->WebBrowser1->size(), QSize(700, 500)) << "the view follows the window";
+}
+
+TEST(HelpWindow, ProgramDirectoryIsUsedWhateverTheWorkingDirectory)
+{
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    writeFile(elsewhere.filePath(QStringLiteral("help.htm")), page(QStringLiteral("Cizí")));
+    writeFile(elsewhere.filePath(QStringLiteral("pravidla.htm")), page(QStringLiteral("Cizí")));
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
+    ASSERT_NE(QDir::currentPath(), programDir());
+
+    TForm5 form;
+    form.Go(QStringLiteral("pravidla.htm"));
+    const QString shown = form.ui->WebBrowser1->documentTitle();
+    const QUrl source = form.ui->WebBrowser1->source();
+    QDir::setCurrent(previous);
+
+    EXPECT_EQ(source, QUrl::fromLocalFile(programDir() + QStringLiteral("/pravidla.htm")));
+    EXPECT_EQ(shown, QStringLiteral("Tumbrik – pravidla hry"));
+}
+
+TEST(HelpWindow, ProgramPagesAreCopiedBesideIt)
+{
+    for (const char* name : {"help.htm", "pravidla.htm", "odkazy.htm"}) {
+        TForm5 form;
+        form.Go(QString::fromLatin1(name));
+        EXPECT_TRUE(form.ui->WebBrowser1->documentTitle().startsWith(QStringLiteral("Tumbrik")))
+            << name;
+        EXPECT_FALSE(form.ui->WebBrowser1->toPlainText().contains(QStringLiteral("nepodařilo")))
+            << name;
+    }
+}
+
+TEST_F(HelpWindowTest, SecondGoShowsItsOwnPage)
+{
+    form.Go(QStringLiteral("help.htm"));
+    form.Go(QStringLiteral("pravidla.htm"));
+    EXPECT_EQ(shownPath(), pages + "/pravidla.htm");
+    EXPECT_EQ(title(), QStringLiteral("Pravidla"));
+    form.Go(QStringLiteral("help.htm"));
+    EXPECT_EQ(title(), QStringLiteral("Úvod"));
+}
+
+TEST_F(HelpWindowTest, GoReadsThePageAgainEvenWhenItIsShown)
+{
+    form.Go(QStringLiteral("help.htm"));
+    writeFile(pages + "/help.htm", page(QStringLiteral("Změněno")));
+    form.Go(QStringLiteral("help.htm"));
+    EXPECT_EQ(title(), QStringLiteral("Změněno"));
+}
+
+TEST_F(HelpWindowTest, GoAfterTheUserJumpedToAnAnchorShowsThePageFromItsTop)
+{
+    form.Go(QStringLiteral("help.htm"));
+    view()->setSource(QUrl(QStringLiteral("#dole")));
+    ASSERT_EQ(view()->source().fragment(), QStringLiteral("dole"));
+    form.Go(QStringLiteral("help.htm"));
+    EXPECT_TRUE(view()->source().fragment().isEmpty());
+    EXPECT_EQ(shownPath(), pages + "/help.htm");
+}
+
+TEST_F(HelpWindowTest, MissingPageIsReportedInsideTheViewAndTheWindowOpens)
+{
+    form.Go(QStringLiteral("odkazy.htm"));
+    const QString text = view()->toPlainText();
+    EXPECT_TRUE(text.contains(QStringLiteral("odkazy.htm"))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("nepodařilo otevřít"))) << qPrintable(text);
+    form.show();
+    EXPECT_TRUE(form.isVisible());
+
+    form.Go(QStringLiteral("help.htm"));
+    EXPECT_EQ(title(), QStringLiteral("Úvod")) << "the next Go is not stuck on the message";
+    form.Go(QStringLiteral("odkazy.htm"));
+    EXPECT_TRUE(view()->toPlainText().contains(QStringLiteral("odkazy.htm")));
+}
+
+enum class Outcome { Followed, External, Refused };
+
+struct LinkCase {
+    const char* name;
+    QString href;
+    Outcome outcome;
+    QString target; // the page shown, or the web address handed on
+};
+
+std::ostream& operator<<(std::ostream& out, const LinkCase& c)
+{
+    return out << c.name;
+}
+
+class HelpLinkTest : public HelpWindowTest, public ::testing::WithParamInterface<LinkCase> {
+protected:
+    // Puts the link on the start page and clicks it as a user would.
+    void clickLink(const QString& href)
+    {
+        writeFile(pages + "/help.htm",
+                  page(QStringLiteral("Úvod"),
+                       QStringLiteral("<p>text <a href=\"%1\">odkaz</a></p>").arg(href)));
+        form.show();
+        form.Go(QStringLiteral("help.htm"));
+        const QTextCursor found = view()->document()->find(QStringLiteral("odkaz"));
+        ASSERT_FALSE(found.isNull());
+        QTextCursor inside(view()->document());
+        inside.setPosition(found.selectionStart() + 2);
+        const QPoint at = view()->cursorRect(inside).center();
+        QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, at);
+    }
+};
+
+TEST_P(HelpLinkTest, LinkPolicy)
+{
+    const LinkCase c = GetParam();
+    QList<QUrl> opened;
+    HelpView::SetExternalOpener([&](const QUrl& url) { opened.append(url); });
+    QString href = c.href;
+    href.replace(QStringLiteral("$ROOT"), root.path());
+    clickLink(href);
+
+    switch (c.outcome) {
+    case Outcome::Followed:
+        EXPECT_EQ(shownPath(), pages + c.target);
+        EXPECT_TRUE(opened.isEmpty());
+        break;
+    case Outcome::External:
+        EXPECT_EQ(shownPath(), pages + "/help.htm");
+        ASSERT_EQ(opened.size(), 1);
+        EXPECT_EQ(opened.first(), QUrl(c.target));
+        break;
+    case Outcome::Refused:
+        EXPECT_EQ(shownPath(), pages + "/help.htm");
+        EXPECT_EQ(title(), QStringLiteral("Úvod"));
+        EXPECT_TRUE(opened.isEmpty());
+        break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, HelpLinkTest,
+    ::testing::Values(
+        LinkCase{"page_beside", "pravidla.htm", Outcome::Followed, "/pravidla.htm"},
+        LinkCase{"page_in_subdirectory", "sub/inner.htm", Outcome::Followed, "/sub/inner.htm"},
+        LinkCase{"anchor_on_same_page", "#konec", Outcome::Followed, "/help.htm"},
+        LinkCase{"missing_page_beside", "chybi.htm", Outcome::Followed, "/chybi.htm"},
+        LinkCase{"http", "http://example.org/a", Outcome::External, "http://example.org/a"},
+        LinkCase{"https", "https://example.org/b?c=1", Outcome::External,
+                 "https://example.org/b?c=1"},
+        LinkCase{"parent_directory", "../outside.htm", Outcome::Refused, {}},
+        LinkCase{"absolute_path", "$ROOT/outside.htm", Outcome::Refused, {}},
+        LinkCase{"file_url", "file://$ROOT/outside.htm", Outcome::Refused, {}},
+        LinkCase{"system_file", "file:///etc/hostname", Outcome::Refused, {}},
+        LinkCase{"symlink_leading_out", "link.htm", Outcome::Refused, {}},
+        LinkCase{"not_a_page", "notes.txt", Outcome::Refused, {}},
+        LinkCase{"mail", "mailto:hrac@example.org", Outcome::Refused, {}},
+        LinkCase{"ftp", "ftp://example.org/", Outcome::Refused, {}}),
+    [](const ::testing::TestParamInfo<LinkCase>& info) { return std::string(info.param.name); });
+
+TEST_F(HelpWindowTest, MissingPageReachedByALinkNamesThatPage)
+{
+    writeFile(pages + "/help.htm",
+              page(QStringLiteral("Úvod"), QStringLiteral("<a href=\"chybi.htm\">odkaz</a>")));
+    form.Go(QStringLiteral("help.htm"));
+    view()->setSource(QUrl(QStringLiteral("chybi.htm")));
+    EXPECT_TRUE(view()->toPlainText().contains(QStringLiteral("chybi.htm")));
+}
+} // namespace
