@@ -56,8 +56,7 @@ void TForm3::FormActivate()
 
 bool TForm3::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate)
-        FormActivate();
+    if (event->type() == QEvent::WindowActivate) FormActivate();
     return QDialog::event(event);
 }
 

@@ -66,28 +66,23 @@ void HelpView::Navigate(const QString& page)
 
 QUrl HelpView::resolved(const QUrl& name) const
 {
-    if (!name.isRelative())
-        return name;
-    const QUrl base = source().isEmpty() ? QUrl::fromLocalFile(pageDirectory_ + QLatin1Char('/'))
-                                         : source();
+    if (!name.isRelative()) return name;
+    const QUrl base =
+        source().isEmpty() ? QUrl::fromLocalFile(pageDirectory_ + QLatin1Char('/')) : source();
     return base.resolved(name);
 }
 
 QString HelpView::insidePath(const QUrl& url) const
 {
-    if (!url.isLocalFile())
-        return {};
+    if (!url.isLocalFile()) return {};
     const QFileInfo file(url.toLocalFile());
     const QString directory = QFileInfo(pageDirectory_).canonicalFilePath();
-    if (directory.isEmpty())
-        return {};
+    if (directory.isEmpty()) return {};
     // Symbolic links and ".." count by where they really lead.
-    const QString real =
-        file.exists() ? file.canonicalFilePath()
-                      : QFileInfo(file.absolutePath()).canonicalFilePath() + QLatin1Char('/') +
-                            file.fileName();
-    if (!real.startsWith(directory + QLatin1Char('/')))
-        return {};
+    const QString real = file.exists() ? file.canonicalFilePath()
+                                       : QFileInfo(file.absolutePath()).canonicalFilePath() +
+                                             QLatin1Char('/') + file.fileName();
+    if (!real.startsWith(directory + QLatin1Char('/'))) return {};
     return real;
 }
 
@@ -105,8 +100,7 @@ void HelpView::doSetSource(const QUrl& name, QTextDocument::ResourceType type)
             QDesktopServices::openUrl(url);
         return;
     }
-    if (!isPageName(url.path()) || insidePath(url).isEmpty())
-        return;
+    if (!isPageName(url.path()) || insidePath(url).isEmpty()) return;
     QTextBrowser::doSetSource(url, type);
 }
 
@@ -114,12 +108,9 @@ QVariant HelpView::loadResource(int type, const QUrl& name)
 {
     const QUrl url = resolved(name);
     const QString path = insidePath(url);
-    if (path.isEmpty())
-        return {};
+    if (path.isEmpty()) return {};
     QFile file(path);
-    if (file.open(QIODevice::ReadOnly))
-        return file.readAll();
-    if (type == QTextDocument::HtmlResource)
-        return missingPage(url.fileName(), pageDirectory_);
+    if (file.open(QIODevice::ReadOnly)) return file.readAll();
+    if (type == QTextDocument::HtmlResource) return missingPage(url.fileName(), pageDirectory_);
     return {};
 }

@@ -19,8 +19,7 @@ TForm5::~TForm5()
 
 void TForm5::FormCreate(TGauge* startupGauge)
 {
-    if (startupGauge)
-        startupGauge->SetProgress(50);
+    if (startupGauge) startupGauge->SetProgress(50);
     Go(QStringLiteral("help.htm"));
 }
 

@@ -20,13 +20,11 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched != window_ || event->type() != QEvent::Close || forwarding_)
-            return false;
+        if (watched != window_ || event->type() != QEvent::Close || forwarding_) return false;
         forwarding_ = true;
         QCoreApplication::sendEvent(window_, event);
         forwarding_ = false;
-        if (event->isAccepted())
-            loop_->quit();
+        if (event->isAccepted()) loop_->quit();
         return true;
     }
 
@@ -45,6 +43,5 @@ void RunUntilClosed(QWidget* window)
     QObject::connect(window, &QObject::destroyed, &loop, &QEventLoop::quit);
     window->show();
     loop.exec(QEventLoop::DialogExec);
-    if (guard)
-        window->removeEventFilter(&watcher);
+    if (guard) window->removeEventFilter(&watcher);
 }

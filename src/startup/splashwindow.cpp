@@ -2,8 +2,10 @@
 
 #include <QCloseEvent>
 #include <QFont>
+#include <QGuiApplication>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 #include "dialogs/helpwindow.h"
@@ -54,8 +56,7 @@ void TForm2::SetWindows(QWidget* mainWindow, TForm5* helpWindow)
 void TForm2::Button1Click()
 {
     Timer1->stop();
-    if (!mainWindow_)
-        return;
+    if (!mainWindow_) return;
     hide();
     RunUntilClosed(mainWindow_);
     closing_ = true;
@@ -65,8 +66,7 @@ void TForm2::Button1Click()
 void TForm2::Timer1Timer()
 {
     Timer1->stop();
-    if (ui->Button1->isEnabled())
-        Button1Click();
+    if (ui->Button1->isEnabled()) Button1Click();
 }
 
 void TForm2::StaticText6Click()
@@ -80,6 +80,17 @@ void TForm2::StaticText6Click()
     helpWindow_->setWindowState(helpWindow_->windowState() | Qt::WindowMaximized);
     helpWindow_->exec();
     Button1Click();
+}
+
+void TForm2::showEvent(QShowEvent* event)
+{
+    if (!placed_) {
+        placed_ = true;
+        QRect frame = frameGeometry();
+        frame.moveCenter(QGuiApplication::primaryScreen()->geometry().center());
+        move(frame.topLeft());
+    }
+    QDialog::showEvent(event);
 }
 
 void TForm2::closeEvent(QCloseEvent* event)

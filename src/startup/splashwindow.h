@@ -45,10 +45,12 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     QWidget* mainWindow_ = nullptr;
     TForm5* helpWindow_ = nullptr;
+    bool placed_ = false;
     bool linkPending_ = false;
     bool closing_ = false;
     bool finished_ = false;

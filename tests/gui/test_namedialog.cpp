@@ -1,0 +1,33 @@
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "dialogs/namedialog.h"
+#include "ui_namedialog.h"
+
+namespace {
+TEST(NameDialog, ExistsHiddenWithItsComponents)
+{
+    TForm7 dialog;
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Zadání jména hráče"));
+    EXPECT_EQ(dialog.size(), QSize(146, 103));
+    EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
+    EXPECT_EQ(dialog.ui->Label1->text(), QStringLiteral("Zadejte jméno hráče"));
+    EXPECT_TRUE(dialog.ui->Edit1->text().isEmpty());
+    EXPECT_EQ(dialog.ui->Button1->text(), QStringLiteral("Ok"));
+}
+
+TEST(NameDialog, OkDoesNothing)
+{
+    TForm7 dialog;
+    dialog.show();
+    dialog.setResult(-5);
+    QTest::mouseClick(dialog.ui->Button1, Qt::LeftButton);
+    QTest::keyClick(dialog.ui->Edit1, Qt::Key_Return);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), -5);
+}
+} // namespace

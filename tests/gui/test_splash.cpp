@@ -1,0 +1,223 @@
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "common/gauge.h"
+#include "dialogs/helpwindow.h"
+#include "startup/linklabel.h"
+#include "startup/splashwindow.h"
+#include "ui_helpwindow.h"
+#include "ui_splashwindow.h"
+
+namespace {
+struct Place {
+    const char* name;
+    QRect rect;
+};
+
+QWidget* component(TForm2& splash, const char* name)
+{
+    return splash.findChild<QWidget*>(QString::fromLatin1(name));
+}
+
+TEST(Splash, BorderlessCentredWindowOfItsSize)
+{
+    TForm2 splash;
+    EXPECT_TRUE(splash.windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_EQ(splash.size(), QSize(326, 172));
+    splash.show();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_LE(std::abs(splash.geometry().center().x() - screen.center().x()), 1);
+    EXPECT_LE(std::abs(splash.geometry().center().y() - screen.center().y()), 1);
+}
+
+TEST(Splash, EveryComponentInItsPlace)
+{
+    TForm2 splash;
+    const Place places[] = {
+        {"Bevel1", {2, 2, 322, 168}},       {"Image1", {8, 8, 127, 32}},
+        {"StaticText5", {144, 8, 162, 41}}, {"StaticText3", {8, 48, 296, 17}},
+        {"StaticText2", {88, 64, 141, 17}}, {"Button1", {232, 80, 81, 25}},
+        {"StaticText6", {8, 88, 91, 17}},   {"StaticText1", {8, 120, 305, 20}},
+        {"Gauge1", {10, 144, 305, 17}},
+    };
+    for (const Place& place : places) {
+        QWidget* widget = component(splash, place.name);
+        ASSERT_NE(widget, nullptr) << place.name;
+        EXPECT_EQ(widget->geometry(), place.rect) << place.name;
+    }
+}
+
+TEST(Splash, TextsAndStartState)
+{
+    TForm2 splash;
+    EXPECT_EQ(splash.windowTitle(), QStringLiteral("Načítá se..."));
+    EXPECT_EQ(splash.ui->StaticText5->text(), QStringLiteral("TUMBRIK"));
+    EXPECT_EQ(splash.ui->StaticText5->font().pixelSize(), 35);
+    EXPECT_TRUE(splash.ui->StaticText5->font().bold());
+    EXPECT_FALSE(splash.ui->StaticText3->text().isEmpty());
+    EXPECT_EQ(splash.ui->StaticText2->text(), QStringLiteral("Vítejte v maturitním programu"));
+    EXPECT_EQ(splash.ui->Button1->text(), QStringLiteral("Dokončit >>"));
+    EXPECT_FALSE(splash.ui->Button1->isEnabled());
+    EXPECT_TRUE(splash.ui->Button1->isDefault());
+    EXPECT_EQ(splash.ui->StaticText1->text(), QStringLiteral("Inicializace..."));
+    EXPECT_EQ(splash.ui->StaticText1->font().pixelSize(), 13);
+    EXPECT_EQ(splash.ui->Gauge1->Progress(), 0);
+    EXPECT_EQ(splash.ui->Gauge1->MaxValue(), 100);
+    EXPECT_EQ(splash.Timer1->interval(), 5000);
+    EXPECT_FALSE(splash.Timer1->isActive());
+    EXPECT_FALSE(splash.ui->Image1->pixmap().isNull());
+    EXPECT_EQ(splash.ui->Image1->pixmap().size(), QSize(127, 32));
+}
+
+TEST(Splash, LinkLabelLooksLikeALink)
+{
+    TForm2 splash;
+    const LinkLabel* link = splash.ui->StaticText6;
+    EXPECT_FALSE(link->text().isEmpty());
+    EXPECT_TRUE(link->font().underline());
+    EXPECT_EQ(link->palette().color(QPalette::WindowText), QColor(Qt::blue));
+    EXPECT_EQ(link->cursor().shape(), Qt::PointingHandCursor);
+}
+
+// The splash with stand-ins for the windows its handlers open: a main window
+// that a test closes from inside the modal showing, and the help viewer.
+class SplashFlow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        splash.show();
+        splash.Timer1->start();
+    }
+
+    void setWindows() { splash.SetWindows(&game, &help); }
+
+    // Closes the game as soon as it is shown, noting that it was.
+    void closeGameWhenShown()
+    {
+        watch([this] { return game.isVisible(); },
+              [this] {
+                  gameShown = true;
+                  splashVisibleDuringGame = splash.isVisible();
+                  game.close();
+              });
+    }
+
+    void watch(std::function<bool()> condition, std::function<void()> action)
+    {
+        auto* timer = new QTimer(&splash);
+        QObject::connect(timer, &QTimer::timeout, timer, [timer, condition, action] {
+            if (condition()) {
+                timer->stop();
+                action();
+            }
+        });
+        timer->start(1);
+    }
+
+    TForm2 splash;
+    QMainWindow game;
+    TForm5 help;
+    bool gameShown = false;
+    bool splashVisibleDuringGame = true;
+};
+
+TEST_F(SplashFlow, ButtonHidesTheSplashShowsTheGameAndClosingItFinishes)
+{
+    setWindows();
+    splash.ui->Button1->setEnabled(true);
+    closeGameWhenShown();
+    QTest::mouseClick(splash.ui->Button1, Qt::LeftButton);
+    EXPECT_TRUE(gameShown);
+    EXPECT_FALSE(splashVisibleDuringGame);
+    EXPECT_FALSE(splash.Timer1->isActive());
+    EXPECT_TRUE(splash.Finished());
+    EXPECT_FALSE(splash.isVisible());
+}
+
+TEST_F(SplashFlow, EnterPressesTheEnabledButton)
+{
+    setWindows();
+    splash.ui->Button1->setEnabled(true);
+    closeGameWhenShown();
+    QTest::keyClick(&splash, Qt::Key_Return);
+    EXPECT_TRUE(gameShown);
+    EXPECT_TRUE(splash.Finished());
+}
+
+TEST_F(SplashFlow, EnterAndEscapeDoNothingWhileTheButtonIsDisabled)
+{
+    setWindows();
+    QTest::keyClick(&splash, Qt::Key_Return);
+    QTest::keyClick(&splash, Qt::Key_Escape);
+    EXPECT_TRUE(splash.isVisible());
+    EXPECT_FALSE(game.isVisible());
+    EXPECT_FALSE(splash.Finished());
+}
+
+TEST_F(SplashFlow, CloseRequestBeforeTheGameIsRefused)
+{
+    EXPECT_FALSE(splash.close());
+    EXPECT_TRUE(splash.isVisible());
+}
+
+TEST_F(SplashFlow, TickWhileTheButtonIsDisabledOnlyStopsTheTimer)
+{
+    setWindows();
+    splash.Timer1Timer();
+    EXPECT_FALSE(splash.Timer1->isActive());
+    EXPECT_TRUE(splash.isVisible());
+    EXPECT_FALSE(gameShown);
+}
+
+TEST_F(SplashFlow, TickWhileWaitingStartsTheGame)
+{
+    setWindows();
+    splash.ui->Button1->setEnabled(true);
+    closeGameWhenShown();
+    splash.Timer1Timer();
+    EXPECT_TRUE(gameShown);
+    EXPECT_TRUE(splash.Finished());
+}
+
+TEST_F(SplashFlow, LinkOpensTheHelpMaximisedOnItsPageThenTheGame)
+{
+    setWindows();
+    splash.ui->Button1->setEnabled(true);
+    help.Go(QStringLiteral("pravidla.htm"));
+    help.Go(QStringLiteral("help.htm"));
+    bool helpMaximised = false;
+    QString helpPage;
+    watch([this] { return help.isVisible(); },
+          [&] {
+              helpMaximised = help.isMaximized();
+              helpPage = help.ui->WebBrowser1->source().fileName();
+              EXPECT_FALSE(splash.Timer1->isActive());
+              EXPECT_FALSE(game.isVisible()) << "the game waits until the help is closed";
+              closeGameWhenShown();
+              help.close();
+          });
+    QTest::mouseClick(splash.ui->StaticText6, Qt::LeftButton);
+    EXPECT_TRUE(helpMaximised);
+    EXPECT_EQ(helpPage, QStringLiteral("help.htm"));
+    EXPECT_TRUE(gameShown);
+    EXPECT_TRUE(splash.Finished());
+    EXPECT_TRUE(help.isMaximized()) << "the state stays for later showings";
+}
+
+TEST_F(SplashFlow, LinkBeforeTheWindowsExistIsKeptForLater)
+{
+    QTest::mouseClick(splash.ui->StaticText6, Qt::LeftButton);
+    EXPECT_TRUE(splash.LinkPending());
+    EXPECT_FALSE(splash.Timer1->isActive());
+    EXPECT_TRUE(splash.isVisible());
+    EXPECT_FALSE(help.isVisible());
+}
+} // namespace
