@@ -30,7 +30,7 @@ format: deps
 	./scripts/check-format --fix
 
 bench: configure
-	cmake --build $(BUILD) -j $(JOBS) --target tumbrik-selfplay
+	cmake --build $(BUILD) -j $(JOBS)
 	./scripts/run-bench $(BUILD)/bin/tumbrik-selfplay
 
 clean:

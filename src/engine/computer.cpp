@@ -42,12 +42,14 @@ unsigned TGame::randomCell(unsigned p, unsigned legal, bool quiet)
     }
     const Cell mark = markOf(p);
     unsigned n = k;
+    if (quiet) {
+        for (std::uint8_t y = 0; y < BoardSize; ++y)
+            for (std::uint8_t x = 0; x < BoardSize; ++x)
+                if ((Board.raw(x, y) & mark) && --n == 0) return pack(x, y);
+        internalError();
+    }
     for (std::uint8_t y = 0; y < BoardSize; ++y) {
         for (std::uint8_t x = 0; x < BoardSize; ++x) {
-            if (quiet) {
-                if ((Board.raw(x, y) & mark) && --n == 0) return pack(x, y);
-                continue;
-            }
             n -= (Board.raw(x, y) & mark) != 0;
             view_->SetGaugePosition(static_cast<int>(gaugeMax - n));
             if (n == 0) return pack(x, y);

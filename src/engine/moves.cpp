@@ -44,16 +44,38 @@ template <unsigned D> inline unsigned rayMark(const Cell* origin, const std::uin
 }
 } // namespace
 
-Cell TGame::legalMarks(std::uint8_t x, std::uint8_t y) const
+Cell TGame::legalMarksAt(unsigned index) const
 {
-    if (x >= BoardSize || y >= BoardSize || BoardSize > TBoard::Capacity) return 0;
-    const std::uint8_t* lengths = detail::Rays.length[BoardSize][x][y];
-    const Cell* origin = Board.data() + x * TBoard::Capacity + y;
+    const std::uint8_t* lengths = detail::Rays.length[BoardSize][0][0] + 8 * index;
+    const Cell* origin = Board.data() + index;
     const unsigned marks = rayMark<0>(origin, lengths) | rayMark<1>(origin, lengths) |
                            rayMark<2>(origin, lengths) | rayMark<3>(origin, lengths) |
                            rayMark<4>(origin, lengths) | rayMark<5>(origin, lengths) |
                            rayMark<6>(origin, lengths) | rayMark<7>(origin, lengths);
     return static_cast<Cell>(marks);
+}
+
+void TGame::refreshAt(unsigned index)
+{
+    Cell& cell = Board.data()[index];
+    if (cell > MarkMask) internalError();
+    const Cell marks = legalMarksAt(index);
+    // Only a changed mark moves the counters.
+    if (const Cell changed = cell ^ marks; changed != 0) {
+        if (changed & markOf(1)) {
+            if (marks & markOf(1))
+                ++LegalCount[1];
+            else
+                --LegalCount[1];
+        }
+        if (changed & markOf(2)) {
+            if (marks & markOf(2))
+                ++LegalCount[2];
+            else
+                --LegalCount[2];
+        }
+    }
+    cell = marks;
 }
 
 void TGame::ClearCell(std::uint8_t x, std::uint8_t y)
@@ -68,11 +90,13 @@ void TGame::ClearCell(std::uint8_t x, std::uint8_t y)
 
 void TGame::RefreshCell(std::uint8_t x, std::uint8_t y)
 {
-    ClearCell(x, y);
-    const Cell marks = legalMarks(x, y);
-    Board.raw(x, y) = marks;
-    if (marks & markOf(1)) ++LegalCount[1];
-    if (marks & markOf(2)) ++LegalCount[2];
+    if (x >= BoardSize || y >= BoardSize || BoardSize > TBoard::Capacity) {
+        // Nothing outside the game's board carries a mark.
+        ClearCell(x, y);
+        return;
+    }
+    if (ownerOf(Board(x, y)) != 0) ClearCell(x, y);
+    refreshAt(x * TBoard::Capacity + y);
 }
 
 void TGame::RefreshRay(std::uint8_t x, std::uint8_t y, unsigned d)
@@ -102,9 +126,7 @@ void TGame::RefreshAround(std::uint8_t x, std::uint8_t y)
         for (unsigned k = lengths[d]; k > 0; --k) {
             cell += RayOffsets[d];
             if (ownerOf(*cell) == 0) {
-                const auto index = static_cast<unsigned>(cell - board);
-                RefreshCell(static_cast<std::uint8_t>(index / TBoard::Capacity),
-                            static_cast<std::uint8_t>(index % TBoard::Capacity));
+                refreshAt(static_cast<unsigned>(cell - board));
                 break;
             }
         }

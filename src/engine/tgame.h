@@ -81,7 +81,10 @@ private:
     // The cells a ray walk can visit from (x, y) along d before it leaves the
     // board, and how far apart they lie in Board.data(): the same walk as Step.
     inline unsigned rayLength(unsigned x, unsigned y, unsigned d) const;
-    Cell legalMarks(std::uint8_t x, std::uint8_t y) const;
+    // Both players' marks for the empty cell at Board.data()[index].
+    Cell legalMarksAt(unsigned index) const;
+    // RefreshCell for a cell that a walk has already found on the board.
+    void refreshAt(unsigned index);
     unsigned randomCell(unsigned p, unsigned legal, bool quiet);
     unsigned bestCell(unsigned p, unsigned legal, unsigned skill, bool quiet);
     unsigned levelFromMenu(MenuItem middle, MenuItem high, MenuItem highest) const;
