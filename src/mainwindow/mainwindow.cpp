@@ -2,7 +2,9 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFont>
 #include <QKeyEvent>
 #include <QLayout>
@@ -14,7 +16,9 @@
 #include <initializer_list>
 
 #include "common/messages.h"
+#include "testmode/testwindow.h"
 #include "ui_mainwindow.h"
+#include "ui_testwindow.h"
 
 namespace {
 // Keeps a counter raised for as long as a scope runs, also when it throws.
@@ -190,6 +194,8 @@ QAction* TForm1::Item(MenuItem item) const
 void TForm1::SetTestWindow(TForm6* form)
 {
     Form6 = form;
+    // A close asked for during a run is looked at again once the run is over.
+    connect(Form6, &TForm6::runFinished, this, &TForm1::RunDeferredRequests, Qt::QueuedConnection);
 }
 
 void TForm1::SetHelpWindow(TForm5* form)
@@ -339,7 +345,13 @@ void TForm1::Nastzznam1Click() {}
 
 void TForm1::Zvuk1Click() {}
 
-void TForm1::Testovat1Click() {}
+void TForm1::Testovat1Click()
+{
+    if (!Form6) return;
+    Form6->show();
+    Form6->raise();
+    Form6->activateWindow();
+}
 
 void TForm1::Pravidlahry1Click() {}
 
@@ -356,13 +368,14 @@ void TForm1::Konec1Click()
 
 bool TForm1::closeMustWait() const
 {
-    return moveInProgress();
+    return moveInProgress() || (Form6 && Form6->Running());
 }
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
     // A close is carried out from this window's own event loop only, never
-    // from inside the event pumping of a move that waits for its sound.
+    // from inside the event pumping of a move that waits for its sound or of
+    // a test run.
     if (closeMustWait()) {
         closePending_ = true;
         event->ignore();
@@ -373,7 +386,15 @@ void TForm1::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-void TForm1::FormClose() {}
+void TForm1::FormClose()
+{
+    if (!Form6 || !Form6->WindowShown()) return;
+    Form6->StopRun();
+    // No run is active when a close gets here, so this takes one round.
+    while (!Form6->ui->CheckBox1->isEnabled())
+        QCoreApplication::processEvents();
+    Form6->close();
+}
 
 void TForm1::RunDeferredRequests()
 {
@@ -443,5 +464,5 @@ void TForm1::SetGaugePosition(int position)
 
 bool TForm1::QuietRun() const
 {
-    return false;
+    return Form6 && Form6->QuietRun();
 }

@@ -78,6 +78,8 @@ public:
     // A new game or a close asked for while a move waits for its stone sound
     // is put off; this carries it out once no move is in progress.
     void RunDeferredRequests();
+    // A turn or a stone's sound is under way; events run inside it.
+    bool moveInProgress() const { return turnDepth_ > 0 || stoneWaitDepth_ > 0; }
 
     bool IsChecked(MenuItem item) const override;
     void SetChecked(MenuItem item, bool checked) override;
@@ -100,7 +102,6 @@ private:
     void connectHandlers();
     void setGameTypeMenus(bool firstPlayer, bool skill1, bool skill2);
     BoardLook look() const;
-    bool moveInProgress() const { return turnDepth_ > 0 || stoneWaitDepth_ > 0; }
     bool closeMustWait() const;
 
     Canvas bufCanvas_;

@@ -1,0 +1,271 @@
+#include "testmode/testwindow.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QHideEvent>
+#include <QPalette>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QTimer>
+#include <QWindow>
+#include <stdexcept>
+
+#include "common/messages.h"
+#include "common/textfile.h"
+#include "engine/tgame.h"
+#include "mainwindow/mainwindow.h"
+#include "testmode/testcount.h"
+#include "testmode/testreport.h"
+#include "ui_testwindow.h"
+
+namespace {
+constexpr int RetryMs = 20;
+}
+
+TForm6::TForm6(QWidget* parent)
+    : QDialog(parent), ui(new Ui::TForm6), SaveDialog1(TFileDialog::Mode::Save, this)
+{
+    ui->setupUi(this);
+    setFixedSize(size());
+    // Closing the test window only hides it; it must never end the program.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    QPalette memoPalette = ui->Memo1->palette();
+    memoPalette.setColor(QPalette::Base, memoPalette.color(QPalette::Window));
+    ui->Memo1->setPalette(memoPalette);
+
+    connect(ui->Button1, &QPushButton::clicked, this, &TForm6::Button1Click);
+    connect(ui->Button2, &QPushButton::clicked, this, &TForm6::Button2Click);
+    connect(ui->Button3, &QPushButton::clicked, this, &TForm6::Button3Click);
+    FormCreate();
+}
+
+TForm6::~TForm6()
+{
+    delete ui;
+}
+
+void TForm6::SetMainWindow(TForm1* form)
+{
+    mainWindow_ = form;
+}
+
+bool TForm6::QuietRun() const
+{
+    return running_ && !ui->CheckBox1->isChecked();
+}
+
+void TForm6::FormCreate()
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        move(area.left() + (area.width() - width()) / 2,
+             area.top() + (area.height() - height()) / 2);
+    }
+    ui->ComboBox1->setCurrentIndex(0);
+    ui->ComboBox2->setCurrentIndex(0);
+    SaveDialog1.DefaultExt = QStringLiteral("txt");
+    SaveDialog1.FileName = QStringLiteral("result.txt");
+    SaveDialog1.Filter = QStringLiteral("Textový soubor|*.txt");
+}
+
+void TForm6::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) FormShow();
+}
+
+void TForm6::hideEvent(QHideEvent* event)
+{
+    QDialog::hideEvent(event);
+    if (!event->spontaneous()) FormHide();
+}
+
+void TForm6::FormShow()
+{
+    // The main window may be shown modally; as its transient the test window
+    // still takes input and stays in front of it.
+    if (mainWindow_ && mainWindow_->windowHandle() && windowHandle())
+        windowHandle()->setTransientParent(mainWindow_->windowHandle());
+    windowShown_ = true;
+    if (mainWindow_) mainWindow_->SetTestMenusEnabled(false);
+    testNumber_ = 1;
+}
+
+void TForm6::FormHide()
+{
+    if (mainWindow_) mainWindow_->SetTestMenusEnabled(true);
+    windowShown_ = false;
+}
+
+void TForm6::Button3Click()
+{
+    close();
+    newGameOnMainWindow();
+}
+
+void TForm6::Button2Click()
+{
+    if (!SaveDialog1.Execute()) return;
+    const QString text = ui->Memo1->toPlainText();
+    const QStringList lines = text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+    try {
+        TextFile::WriteLines(SaveDialog1.FileName, lines);
+    } catch (const std::runtime_error&) {
+        throw std::runtime_error(QStringLiteral("Výsledek testu nelze uložit do souboru %1")
+                                     .arg(QDir::toNativeSeparators(SaveDialog1.FileName))
+                                     .toStdString());
+    }
+}
+
+// The main window's "Nová hra", which waits for a move that waits for its sound.
+void TForm6::newGameOnMainWindow()
+{
+    if (mainWindow_) mainWindow_->Reset();
+}
+
+void TForm6::Button1Click()
+{
+    newGameOnMainWindow();
+    if (running_) {
+        // The run sees the cleared flag after its current move.
+        running_ = false;
+        return;
+    }
+    if (!mainWindow_) return;
+
+    const TestCount count = TestCount::Parse(ui->Edit1->text());
+    if (count.status == TestCount::Status::NotANumber) {
+        Messages::Show(MessageKind::Warning, appTitle(), QStringLiteral("Chybná hodnota!"), this);
+        return;
+    }
+    if (count.status == TestCount::Status::OutOfRange) {
+        Messages::Show(MessageKind::Warning, appTitle(),
+                       QStringLiteral("Počet testů musí být celé číslo od 1 do 65535."), this);
+        return;
+    }
+
+    TestTally tally;
+    prepareRun(count.games);
+    try {
+        playGames(count.games, tally);
+    } catch (...) {
+        // A failed game must not leave the window locked and the main window hidden.
+        finishRun();
+        releaseControls();
+        throw;
+    }
+    finishRun();
+    writeReport(count.games, tally);
+    releaseControls();
+    emit runFinished();
+}
+
+void TForm6::prepareRun(std::uint16_t games)
+{
+    running_ = true;
+    ui->Memo1->clear();
+    ui->Button3->setEnabled(false);
+    ui->Button2->setEnabled(false);
+    ui->ComboBox1->setEnabled(false);
+    ui->ComboBox2->setEnabled(false);
+    ui->CheckBox1->setEnabled(false);
+    ui->Edit1->setEnabled(false);
+    ui->Button1->setText(QStringLiteral("Přerušit"));
+    ui->Gauge2->SetProgress(0);
+    ui->Gauge2->SetMaxValue(games);
+    if (ui->CheckBox1->isChecked()) {
+        mainWindow_->show();
+        mainWindow_->raise();
+    } else {
+        mainWindow_->hide();
+    }
+}
+
+void TForm6::playGames(std::uint16_t games, TestTally& tally)
+{
+    std::uint16_t remaining = games;
+    do {
+        playOneGame(tally);
+        --remaining;
+        ui->Gauge2->SetProgress(ui->Gauge2->MaxValue() - remaining);
+    } while (remaining != 0 && running_);
+}
+
+void TForm6::playOneGame(TestTally& tally)
+{
+    TGame& game = mainWindow_->Game();
+    game.NewGame();
+    imposeLevels(game);
+    std::uint8_t result = 0;
+    std::uint8_t tested = 0;
+    do {
+        game.ComputerMove();
+        game.CheckEnd();
+        // Taken before the pump: a press of "Přerušit" there sets up a new game,
+        // and a game that has just been decided still counts.
+        result = game.Result;
+        tested = game.HumanPlayer;
+        if (result == 0 && ui->CheckBox1->isChecked()) mainWindow_->UpdateStatus();
+        QCoreApplication::processEvents();
+        // "Nová hra" stays available while the test window is hidden; the
+        // fresh game it set up becomes this game of the run.
+        if (running_ && result == 0 && !game.Busy) imposeLevels(game);
+    } while (running_ && result == 0);
+
+    if (result == 3)
+        ++tally.draws;
+    else if (result != 0 && result == tested)
+        ++tally.testedWins;
+    else if (result != 0)
+        ++tally.comparedWins;
+}
+
+// The tested level plays the side NewGame gave the person; player 1 moves first.
+void TForm6::imposeLevels(TGame& game) const
+{
+    game.GameType = 2;
+    const unsigned tested = game.HumanPlayer;
+    game.Skill[tested] = static_cast<std::uint8_t>(ui->ComboBox1->currentIndex() + 1);
+    game.Skill[3 - tested] = static_cast<std::uint8_t>(ui->ComboBox2->currentIndex() + 1);
+    // No move of a person may slip in while the run lets events run.
+    game.Busy = true;
+}
+
+void TForm6::finishRun()
+{
+    running_ = false;
+    ui->Button3->setEnabled(true);
+    ui->Button1->setText(QStringLiteral("Testovat"));
+    newGameOnMainWindow();
+    ui->Gauge2->SetProgress(0);
+}
+
+void TForm6::writeReport(std::uint16_t games, const TestTally& tally)
+{
+    TestReport report;
+    report.testNumber = testNumber_;
+    report.requested = games;
+    report.testedLevel = ui->ComboBox1->currentText();
+    report.comparedLevel = ui->ComboBox2->currentText();
+    report.tally = tally;
+    for (const QString& line : report.Lines())
+        ui->Memo1->appendPlainText(line);
+}
+
+void TForm6::releaseControls()
+{
+    ui->ComboBox1->setEnabled(true);
+    ui->ComboBox2->setEnabled(true);
+    ui->CheckBox1->setEnabled(true);
+    ui->Edit1->setEnabled(true);
+    ui->Button2->setEnabled(true);
+    ++testNumber_;
+    if (mainWindow_->isHidden()) {
+        mainWindow_->show();
+        show();
+        raise();
+        activateWindow();
+    }
+}

@@ -1,0 +1,516 @@
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+#include <optional>
+#include <vector>
+
+#include "common/filedialog.h"
+#include "common/gauge.h"
+#include "common/messages.h"
+#include "common/win1250.h"
+#include "engine/headlessview.h"
+#include "engine/random.h"
+#include "engine/tgame.h"
+#include "mainwindow/mainwindow.h"
+#include "testmode/testreport.h"
+#include "testmode/testwindow.h"
+#include "ui_mainwindow.h"
+#include "ui_testwindow.h"
+
+namespace {
+// The two windows as the program wires them, with every message box and file
+// dialog answered by the test.
+class TestWindow : public testing::Test {
+protected:
+    TestWindow()
+    {
+        Messages::SetHandler([this](const MessageRequest& r) { messages.push_back(r); });
+        TFileDialog::PresetAnswer(std::nullopt);
+        form6.SetMainWindow(&form1);
+        form1.SetTestWindow(&form6);
+        form1.show();
+        form1.Testovat1Click();
+    }
+    ~TestWindow() override
+    {
+        Messages::SetHandler({});
+        TFileDialog::SetHandler({});
+        Rng::Global().Force({}, {});
+        Rng::Global().Reseed();
+    }
+
+    Ui::TForm6& ui6() { return *form6.ui; }
+
+    void run(const QString& count, int tested = 0, int compared = 0)
+    {
+        ui6().Edit1->setText(count);
+        ui6().ComboBox1->setCurrentIndex(tested);
+        ui6().ComboBox2->setCurrentIndex(compared);
+        QTest::mouseClick(ui6().Button1, Qt::LeftButton);
+    }
+
+    QStringList report() const { return form6.ui->Memo1->toPlainText().split(QLatin1Char('\n')); }
+
+    // The number at the end of a report line.
+    int valueOf(int line) const
+    {
+        const QString text = report().value(line);
+        return text.mid(text.lastIndexOf(QLatin1Char(' ')) + 1).toInt();
+    }
+
+    int countedGames() const { return valueOf(4) + valueOf(6) + valueOf(7); }
+
+    // Runs f at every pass of pending events until it returns true.
+    void whilePumping(std::function<bool()> f)
+    {
+        auto* timer = new QTimer(&form6);
+        timer->setInterval(0);
+        QObject::connect(timer, &QTimer::timeout, timer, [timer, f] {
+            if (f()) timer->stop();
+        });
+        timer->start();
+    }
+
+    void expectIdle()
+    {
+        EXPECT_FALSE(form6.Running());
+        EXPECT_FALSE(form6.QuietRun());
+        EXPECT_EQ(ui6().Button1->text(), QStringLiteral("Testovat"));
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 ui6().Button1, ui6().Button2, ui6().Button3, ui6().ComboBox1, ui6().ComboBox2,
+                 ui6().CheckBox1, ui6().Edit1})
+            EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
+        EXPECT_EQ(ui6().Gauge2->Progress(), 0);
+        EXPECT_TRUE(form1.isVisible());
+    }
+
+    bool menusEnabled() const
+    {
+        return form1.ui->Hra1->menuAction()->isEnabled() && form1.ui->Testovat1->isEnabled();
+    }
+
+    std::vector<MessageRequest> messages;
+    TForm6 form6;
+    TForm1 form1;
+};
+
+TEST_F(TestWindow, StartsAsTheFormDescribesIt)
+{
+    EXPECT_EQ(form6.windowTitle(), QStringLiteral("Testovací režim"));
+    EXPECT_EQ(form6.size(), QSize(249, 317));
+    EXPECT_EQ(ui6().Edit1->text(), QStringLiteral("100"));
+    EXPECT_FALSE(ui6().CheckBox1->isChecked());
+    EXPECT_EQ(ui6().CheckBox1->text(), QStringLiteral("Zobrazit průběh"));
+    for (QComboBox* box : {ui6().ComboBox1, ui6().ComboBox2}) {
+        EXPECT_FALSE(box->isEditable());
+        EXPECT_EQ(box->currentIndex(), 0);
+        ASSERT_EQ(box->count(), 4);
+        EXPECT_EQ(box->itemText(0), QStringLiteral("nízká"));
+        EXPECT_EQ(box->itemText(1), QStringLiteral("střední"));
+        EXPECT_EQ(box->itemText(2), QStringLiteral("vysoká"));
+        EXPECT_EQ(box->itemText(3), QStringLiteral("nejvyšší"));
+    }
+    EXPECT_EQ(ui6().Button1->text(), QStringLiteral("Testovat"));
+    EXPECT_EQ(ui6().Button2->text(), QStringLiteral("Uložit..."));
+    EXPECT_EQ(ui6().Button3->text(), QStringLiteral("Zavřít"));
+    EXPECT_TRUE(ui6().Memo1->isReadOnly());
+    EXPECT_TRUE(ui6().Memo1->toPlainText().isEmpty());
+    EXPECT_EQ(ui6().Gauge2->Progress(), 0);
+    EXPECT_EQ(ui6().Gauge2->geometry().bottom(), 316);
+    EXPECT_EQ(ui6().Gauge2->width(), 249);
+    // The buttons stand to the right of the combo boxes.
+    EXPECT_GT(ui6().Button1->x(), ui6().ComboBox1->geometry().right());
+    EXPECT_LT(ui6().Button1->y(), ui6().Button2->y());
+    EXPECT_LT(ui6().Button2->y(), ui6().Button3->y());
+}
+
+TEST_F(TestWindow, ShowingLocksTheMenusAndHidingUnlocksThem)
+{
+    EXPECT_TRUE(form6.WindowShown());
+    EXPECT_FALSE(menusEnabled());
+    QTest::mouseClick(ui6().Button3, Qt::LeftButton);
+    EXPECT_FALSE(form6.isVisible());
+    EXPECT_FALSE(form6.WindowShown());
+    EXPECT_TRUE(menusEnabled());
+}
+
+TEST_F(TestWindow, HundredGamesOfTheLowestLevelsAllCount)
+{
+    run(QStringLiteral("100"));
+    ASSERT_EQ(report().size(), 9);
+    EXPECT_EQ(report()[0], QStringLiteral("Výsledek testu 1"));
+    EXPECT_EQ(report()[2], QStringLiteral("Počet her: 100"));
+    EXPECT_EQ(report()[3], QStringLiteral("Režim testované logiky: nízká"));
+    EXPECT_EQ(report()[5], QStringLiteral("Režim srovnávané logiky: nízká"));
+    EXPECT_EQ(countedGames(), 100);
+    expectIdle();
+    // The main window's game is set up anew after the run.
+    EXPECT_EQ(form1.Game().StoneCount[1] + form1.Game().StoneCount[2], 4);
+    EXPECT_FALSE(form1.Game().Busy);
+}
+
+// The same series played on a headless game: what the report must count.
+TestTally replay(int games, unsigned tested, unsigned compared, std::uint64_t seed)
+{
+    Rng::Global().Seed(seed);
+    HeadlessView view;
+    TGame game(view);
+    game.Init();
+    game.NewGame(); // the press of "Testovat"
+    TestTally tally;
+    for (int i = 0; i < games; ++i) {
+        game.NewGame();
+        game.GameType = 2;
+        game.Skill[game.HumanPlayer] = static_cast<std::uint8_t>(tested);
+        game.Skill[3 - game.HumanPlayer] = static_cast<std::uint8_t>(compared);
+        while (game.Result == 0) {
+            game.ComputerMove();
+            game.CheckEnd();
+        }
+        if (game.Result == 3)
+            ++tally.draws;
+        else if (game.Result == game.HumanPlayer)
+            ++tally.testedWins;
+        else
+            ++tally.comparedWins;
+    }
+    return tally;
+}
+
+TEST_F(TestWindow, SavesTheReportByteForByte)
+{
+    const TestTally expected = replay(40, 3, 2, 2024);
+    Rng::Global().Seed(2024);
+    run(QStringLiteral("40"), 2, 1);
+
+    TestReport r;
+    r.requested = 40;
+    r.tally = expected;
+    const QByteArray rate =
+        r.SuccessRate() < 0 ? QByteArray("-") : QByteArray::number(r.SuccessRate()) + '%';
+    const QByteArray bytes = "V\xFDsledek testu 1\r\n"
+                             "\r\n"
+                             "Po\xE8"
+                             "et her: 40\r\n"
+                             "Re\x9Eim testovan\xE9 logiky: vysok\xE1\r\n"
+                             "Po\xE8"
+                             "et v\xEDt\xECzstv\xED: " +
+                             QByteArray::number(expected.testedWins) +
+                             "\r\n"
+                             "Re\x9Eim srovn\xE1van\xE9 logiky: st\xF8"
+                             "edn\xED\r\n"
+                             "Po\xE8"
+                             "et v\xEDt\xECzstv\xED: " +
+                             QByteArray::number(expected.comparedWins) +
+                             "\r\n"
+                             "Po\xE8"
+                             "et rem\xEDz: " +
+                             QByteArray::number(expected.draws) +
+                             "\r\n"
+                             "Celkov\xE1 \xFAsp\xEC\x9Anost " +
+                             rate + "\r\n";
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("report.txt"));
+    TFileDialog::PresetAnswer(path);
+    QTest::mouseClick(ui6().Button2, Qt::LeftButton);
+    EXPECT_TRUE(messages.empty());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().toStdString(), bytes.toStdString());
+}
+
+TEST_F(TestWindow, CountsTheTestNumberFromEachShowing)
+{
+    run(QStringLiteral("1"));
+    EXPECT_EQ(report()[0], QStringLiteral("Výsledek testu 1"));
+    run(QStringLiteral("1"));
+    EXPECT_EQ(report()[0], QStringLiteral("Výsledek testu 2"));
+    EXPECT_EQ(report().size(), 9) << "only the last run's report";
+    QTest::mouseClick(ui6().Button3, Qt::LeftButton);
+    form1.ui->Testovat1->trigger();
+    EXPECT_TRUE(form6.isVisible());
+    run(QStringLiteral("1"));
+    EXPECT_EQ(report()[0], QStringLiteral("Výsledek testu 1"));
+}
+
+struct BadCount {
+    const char* text;
+    const char* message;
+};
+
+void PrintTo(const BadCount& c, std::ostream* os)
+{
+    *os << '"' << c.text << '"';
+}
+
+class UnreadableCount : public TestWindow, public testing::WithParamInterface<BadCount> {};
+
+TEST_P(UnreadableCount, IsRefusedAndChangesNothingElse)
+{
+    ui6().Memo1->setPlainText(QStringLiteral("předchozí výsledek"));
+    run(QString::fromUtf8(GetParam().text));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].kind, MessageKind::Warning);
+    EXPECT_EQ(messages[0].text, QString::fromUtf8(GetParam().message));
+    EXPECT_EQ(ui6().Memo1->toPlainText(), QStringLiteral("předchozí výsledek"));
+    EXPECT_EQ(ui6().Edit1->text(), QString::fromUtf8(GetParam().text));
+    expectIdle();
+    run(QStringLiteral("1"));
+    EXPECT_EQ(report()[0], QStringLiteral("Výsledek testu 1")) << "a refused press is no run";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, UnreadableCount,
+    testing::Values(BadCount{"abc", "Chybná hodnota!"}, BadCount{"", "Chybná hodnota!"},
+                    BadCount{"12x", "Chybná hodnota!"}, BadCount{"0", "Chybná hodnota!"},
+                    BadCount{"70000", "Počet testů musí být celé číslo od 1 do 65535."},
+                    BadCount{"-3", "Počet testů musí být celé číslo od 1 do 65535."}));
+
+TEST_F(TestWindow, StopEndsTheRunAfterTheCurrentMove)
+{
+    bool pressed = false;
+    int progressAtPress = -1;
+    whilePumping([&] {
+        if (ui6().Gauge2->Progress() < 10) return false;
+        EXPECT_EQ(ui6().Button1->text(), QStringLiteral("Přerušit"));
+        progressAtPress = ui6().Gauge2->Progress();
+        QTest::mouseClick(ui6().Button1, Qt::LeftButton);
+        pressed = true;
+        return true;
+    });
+    run(QStringLiteral("100"));
+    ASSERT_TRUE(pressed);
+    EXPECT_EQ(progressAtPress, 10);
+    ASSERT_EQ(report().size(), 9);
+    EXPECT_EQ(report()[2], QStringLiteral("Počet her: 100"));
+    // The game that was being played counts for nobody.
+    EXPECT_EQ(countedGames(), 10);
+    expectIdle();
+    EXPECT_FALSE(form1.Game().Busy);
+}
+
+TEST_F(TestWindow, TestedLevelPlaysTheSideOfThePerson)
+{
+    form1.ui->PcStart->trigger();
+    std::vector<std::array<unsigned, 3>> seen;
+    whilePumping([&] {
+        const TGame& g = form1.Game();
+        seen.push_back({g.HumanPlayer, g.Skill[1], g.Skill[2]});
+        return false;
+    });
+    run(QStringLiteral("5"), 3, 0);
+    ASSERT_FALSE(seen.empty());
+    for (const auto& s : seen)
+        EXPECT_EQ(s, (std::array<unsigned, 3>{2, 1, 4}));
+    EXPECT_EQ(report()[3], QStringLiteral("Režim testované logiky: nejvyšší"));
+    EXPECT_EQ(countedGames(), 5);
+}
+
+TEST_F(TestWindow, QuietRunHidesTheMainWindowUntilItEnds)
+{
+    std::vector<bool> quiet, mainShown;
+    whilePumping([&] {
+        quiet.push_back(form1.QuietRun());
+        mainShown.push_back(form1.isVisible());
+        return false;
+    });
+    run(QStringLiteral("3"));
+    ASSERT_FALSE(quiet.empty());
+    EXPECT_EQ(std::count(quiet.begin(), quiet.end(), false), 0);
+    EXPECT_EQ(std::count(mainShown.begin(), mainShown.end(), true), 0);
+    EXPECT_TRUE(form1.isVisible());
+    EXPECT_TRUE(form6.isVisible());
+    EXPECT_FALSE(form1.QuietRun());
+}
+
+TEST_F(TestWindow, VisibleRunKeepsTheMainWindowAndItsStatus)
+{
+    ui6().CheckBox1->setChecked(true);
+    std::vector<bool> quiet, mainShown;
+    bool countsFollow = true;
+    whilePumping([&] {
+        quiet.push_back(form1.QuietRun());
+        mainShown.push_back(form1.isVisible());
+        const TGame& g = form1.Game();
+        if (g.Result == 0)
+            countsFollow = countsFollow &&
+                           form1.ui->StaticText1->text() == QString::number(g.StoneCount[1]) &&
+                           form1.ui->StaticText2->text() == QString::number(g.StoneCount[2]);
+        return false;
+    });
+    run(QStringLiteral("3"));
+    EXPECT_EQ(std::count(quiet.begin(), quiet.end(), true), 0);
+    EXPECT_EQ(std::count(mainShown.begin(), mainShown.end(), false), 0);
+    EXPECT_TRUE(countsFollow);
+    EXPECT_EQ(countedGames(), 3);
+    EXPECT_TRUE(messages.empty()) << "no end-of-game box during a run";
+}
+
+TEST_F(TestWindow, ClosingTheTestWindowDuringARunUnlocksTheMenus)
+{
+    ui6().CheckBox1->setChecked(true);
+    bool unlockedAtOnce = false;
+    whilePumping([&] {
+        if (ui6().Gauge2->Progress() < 2) return false;
+        form6.close();
+        unlockedAtOnce = menusEnabled() && !form6.isVisible() && form6.Running();
+        return true;
+    });
+    run(QStringLiteral("10"));
+    EXPECT_TRUE(unlockedAtOnce);
+    EXPECT_EQ(countedGames(), 10);
+    EXPECT_FALSE(form6.isVisible())
+        << "the main window stayed shown, so the test window stays closed";
+    EXPECT_TRUE(menusEnabled());
+    form1.ui->Testovat1->trigger();
+    EXPECT_EQ(countedGames(), 10) << "the report waits in the window";
+}
+
+TEST_F(TestWindow, QuietRunShowsTheClosedTestWindowAgainAtItsEnd)
+{
+    whilePumping([&] {
+        if (ui6().Gauge2->Progress() < 1) return false;
+        form6.close();
+        return true;
+    });
+    run(QStringLiteral("4"));
+    EXPECT_TRUE(form1.isVisible());
+    EXPECT_TRUE(form6.isVisible());
+    EXPECT_FALSE(menusEnabled());
+    EXPECT_EQ(countedGames(), 4);
+}
+
+TEST_F(TestWindow, NewGameFromTheMenuDuringARunIsPlayedAsAGameOfTheRun)
+{
+    ui6().CheckBox1->setChecked(true);
+    int resets = 0;
+    whilePumping([&] {
+        if (ui6().Gauge2->Progress() < 1) return false;
+        if (form6.isVisible()) form6.close();
+        form1.ui->Novhra1->trigger();
+        return ++resets == 5;
+    });
+    run(QStringLiteral("6"), 1, 0);
+    EXPECT_EQ(resets, 5);
+    EXPECT_EQ(countedGames(), 6);
+    EXPECT_EQ(report()[3], QStringLiteral("Režim testované logiky: střední"));
+}
+
+TEST_F(TestWindow, ClosingTheMainWindowWaitsForTheRunAndItsReport)
+{
+    ui6().CheckBox1->setChecked(true);
+    bool stillOpen = false;
+    whilePumping([&] {
+        if (ui6().Gauge2->Progress() < 2) return false;
+        form1.close();
+        stillOpen = form1.isVisible() && form6.Running();
+        return true;
+    });
+    run(QStringLiteral("8"));
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(countedGames(), 8) << "the run went on to its end";
+    // The close is carried out from the event loop once the run is over.
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(form1.isVisible());
+    EXPECT_FALSE(form6.isVisible());
+    EXPECT_EQ(countedGames(), 8);
+}
+
+TEST_F(TestWindow, ClosingTheMainWindowThenStoppingClosesBoth)
+{
+    ui6().CheckBox1->setChecked(true);
+    int step = 0;
+    whilePumping([&] {
+        if (ui6().Gauge2->Progress() < 3) return false;
+        if (step++ == 0) {
+            form1.ui->Konec1->trigger();
+            return false;
+        }
+        QTest::mouseClick(ui6().Button1, Qt::LeftButton);
+        return true;
+    });
+    run(QStringLiteral("1000"));
+    EXPECT_EQ(report()[2], QStringLiteral("Počet her: 1000"));
+    EXPECT_LT(countedGames(), 1000);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(form1.isVisible());
+    EXPECT_FALSE(form6.isVisible());
+}
+
+TEST_F(TestWindow, SaveDialogOffersTheLastName)
+{
+    run(QStringLiteral("2"));
+    QTemporaryDir dir;
+    std::vector<QString> offered;
+    const QString path = dir.filePath(QStringLiteral("moje.txt"));
+    TFileDialog::SetHandler([&](const TFileDialog& d) -> std::optional<QString> {
+        EXPECT_EQ(d.DialogMode(), TFileDialog::Mode::Save);
+        EXPECT_EQ(d.DefaultExt, QStringLiteral("txt"));
+        EXPECT_EQ(d.Filter, QStringLiteral("Textový soubor|*.txt"));
+        offered.push_back(d.FileName);
+        return path;
+    });
+    QTest::mouseClick(ui6().Button2, Qt::LeftButton);
+    QTest::mouseClick(ui6().Button2, Qt::LeftButton);
+    ASSERT_EQ(offered.size(), 2u);
+    EXPECT_EQ(offered[0], QStringLiteral("result.txt"));
+    EXPECT_EQ(offered[1], path);
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(TestWindow, SaveReplacesAFileAndCancelWritesNothing)
+{
+    run(QStringLiteral("2"));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("result.txt"));
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old content that is longer than the report would ever be\r\n");
+    }
+    TFileDialog::PresetAnswer(std::nullopt);
+    QTest::mouseClick(ui6().Button2, Qt::LeftButton);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().startsWith("old content"));
+    file.close();
+
+    TFileDialog::PresetAnswer(path);
+    QTest::mouseClick(ui6().Button2, Qt::LeftButton);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    EXPECT_EQ(saved.count("\r\n"), 9);
+    EXPECT_EQ(fromWin1250(saved).split(QStringLiteral("\r\n")).mid(0, 9), report());
+}
+
+TEST_F(TestWindow, UnwritableFileIsReportedAndTheReportKept)
+{
+    run(QStringLiteral("2"));
+    const QString before = ui6().Memo1->toPlainText();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("chybí/result.txt"));
+    TFileDialog::PresetAnswer(path);
+    QTest::mouseClick(ui6().Button2, Qt::LeftButton);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].kind, MessageKind::Error);
+    EXPECT_TRUE(messages[0].text.contains(QDir::toNativeSeparators(path)))
+        << messages[0].text.toStdString();
+    EXPECT_EQ(ui6().Memo1->toPlainText(), before);
+    EXPECT_FALSE(QFile::exists(path));
+    expectIdle();
+}
+
+} // namespace
