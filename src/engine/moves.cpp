@@ -1,18 +1,9 @@
 #include "tgame.h"
 
+// A direction captures exactly when it would turn at least one stone.
 bool TGame::ScanRay(std::uint8_t x, std::uint8_t y, unsigned d, unsigned p) const
 {
-    const unsigned length = rayLength(x, y, d);
-    const int offset = RayOffsets[d];
-    const Cell* cell = Board.data() + x * TBoard::Capacity + y;
-    for (unsigned k = 1; k <= length; ++k) {
-        cell += offset;
-        const unsigned owner = ownerOf(*cell);
-        if (owner == 0) return false;
-        if (owner == 3) internalError();
-        if (owner == p) return k > 1;
-    }
-    return false;
+    return CountFlipsRay(x, y, p, d) != 0;
 }
 
 bool TGame::CanMove(std::uint8_t x, std::uint8_t y, unsigned p) const
