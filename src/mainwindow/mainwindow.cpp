@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFont>
 #include <QKeyEvent>
 #include <QLayout>
@@ -13,9 +14,13 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QShowEvent>
+#include <QThread>
+#include <exception>
 #include <initializer_list>
 
 #include "common/messages.h"
+#include "common/textfile.h"
+#include "mainwindow/qtsoundplayer.h"
 #include "testmode/testwindow.h"
 #include "ui_mainwindow.h"
 #include "ui_testwindow.h"
@@ -50,6 +55,20 @@ private:
     TForm1& form_;
 };
 
+// Qt lets no exception pass through a signal, so a menu handler shows its own
+// failure, in the same standard error box the application object would use.
+template <typename Work>
+void showingErrors(QWidget* parent, Work work)
+{
+    try {
+        work();
+    } catch (const std::exception& e) {
+        Messages::ShowError(QString::fromUtf8(e.what()), parent);
+    }
+}
+
+const QString RecordFilter = QStringLiteral("Textový soubor|tumbrik*.txt");
+
 QString resultText(unsigned result)
 {
     switch (result) {
@@ -65,9 +84,12 @@ QString resultText(unsigned result)
 
 TForm1::TForm1(QWidget* parent)
     : QMainWindow(parent), ui(new Ui::TForm1), BufImage(201, 201, QImage::Format_RGB32),
-      bufCanvas_(BufImage), game_(*this)
+      SaveDialog1(TFileDialog::Mode::Save, this), OpenDialog1(TFileDialog::Mode::Open, this),
+      bufCanvas_(BufImage), game_(*this), mediaPlayer_(std::make_unique<QtSoundPlayer>())
 {
     ui->setupUi(this);
+    SaveDialog1.Filter = RecordFilter;
+    OpenDialog1.Filter = RecordFilter;
     setUpWindow();
     setUpMenus();
     connectHandlers();
@@ -76,7 +98,14 @@ TForm1::TForm1(QWidget* parent)
 
 TForm1::~TForm1()
 {
+    mediaPlayer_->Close();
     delete ui;
+}
+
+void TForm1::SetSoundPlayer(std::unique_ptr<SoundPlayer> player)
+{
+    mediaPlayer_->Close();
+    mediaPlayer_ = std::move(player);
 }
 
 void TForm1::setUpWindow()
@@ -233,6 +262,8 @@ void TForm1::Reset()
 {
     if (moveInProgress()) {
         resetPending_ = true;
+        // The new game makes earlier passes moot.
+        passesPending_ = 0;
         return;
     }
     resetPending_ = false;
@@ -256,8 +287,12 @@ void TForm1::Image1MouseUp(Qt::MouseButton button, QPoint pos)
         RunDeferredRequests();
         UpdateStatus();
     } else if (button == Qt::RightButton) {
-        // Passing in the middle of a move would hand over a board that is half turned.
-        if (moveInProgress()) return;
+        // Passing in the middle of a move would hand over a board that is half
+        // turned: the pass waits for the end of the move.
+        if (moveInProgress()) {
+            ++passesPending_;
+            return;
+        }
         game_.PassTurn();
         UpdateStatus();
     }
@@ -337,13 +372,34 @@ void TForm1::Predloha2Click()
     game_.Draw();
 }
 
-void TForm1::Zaznam1Click() {}
+void TForm1::Zaznam1Click()
+{
+    // The menu has inverted the mark; the next new game reads it.
+}
 
-void TForm1::Uloitzznam1Click() {}
+void TForm1::Uloitzznam1Click()
+{
+    if (!SaveDialog1.Execute()) return;
+    showingErrors(this, [this] { TextFile::WriteLines(SaveDialog1.FileName, game_.GameRecord); });
+}
 
-void TForm1::Nastzznam1Click() {}
+void TForm1::Nastzznam1Click()
+{
+    if (!OpenDialog1.Execute()) return;
+    // The list changes only once the whole file has been read.
+    showingErrors(this, [this] { game_.GameRecord = TextFile::ReadLines(OpenDialog1.FileName); });
+}
 
-void TForm1::Zvuk1Click() {}
+void TForm1::Zvuk1Click()
+{
+    // The menu has inverted the mark. A failed open leaves it set with the
+    // player closed; the next click then clears it.
+    if (!ui->Zvuk1->isChecked()) {
+        mediaPlayer_->Close();
+        return;
+    }
+    showingErrors(this, [this] { mediaPlayer_->Open(); });
+}
 
 void TForm1::Testovat1Click()
 {
@@ -400,6 +456,10 @@ void TForm1::RunDeferredRequests()
 {
     if (moveInProgress()) return;
     if (resetPending_) Reset();
+    for (; passesPending_ > 0; --passesPending_) {
+        game_.PassTurn();
+        UpdateStatus();
+    }
     if (closePending_) close();
 }
 
@@ -445,11 +505,23 @@ void TForm1::Draw(const TGame& game)
     ui->Image1->repaint();
 }
 
-void TForm1::PlayStoneSound() {}
-
-void TForm1::WaitStoneSound(const TGame&)
+void TForm1::PlayStoneSound()
 {
+    if (ui->Zvuk1->isChecked()) mediaPlayer_->Play();
+}
+
+void TForm1::WaitStoneSound(const TGame& game)
+{
+    if (!ui->Zvuk1->isChecked()) return;
+    if (!mediaPlayer_->IsPlaying() || !game.Busy) return;
     const StoneWait wait(stoneWaitDepth_, *this);
+    QElapsedTimer waited;
+    waited.start();
+    // Turning the sound off closes the player; a new game would clear Busy.
+    while (mediaPlayer_->IsPlaying() && game.Busy && waited.elapsed() < MaxStoneWaitMs) {
+        QCoreApplication::processEvents();
+        QThread::msleep(1);
+    }
 }
 
 void TForm1::SetGaugeMax(int max)

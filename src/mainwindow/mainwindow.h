@@ -4,11 +4,14 @@
 #include <QMainWindow>
 #include <QPoint>
 #include <array>
+#include <memory>
 
+#include "common/filedialog.h"
 #include "engine/gameview.h"
 #include "engine/tgame.h"
 #include "mainwindow/canvas.h"
 #include "mainwindow/renderer.h"
+#include "mainwindow/soundplayer.h"
 
 class QAction;
 class QObject;
@@ -48,6 +51,15 @@ public:
     Ui::TForm1* ui;
     // The off-screen board; the renderer composes every picture here first.
     QImage BufImage;
+    // The record file's dialogs; each offers the name last chosen in it.
+    TFileDialog SaveDialog1;
+    TFileDialog OpenDialog1;
+
+    // The stone sound. The window owns its player; tests give it a fake.
+    SoundPlayer& MediaPlayer1() { return *mediaPlayer_; }
+    void SetSoundPlayer(std::unique_ptr<SoundPlayer> player);
+    // Longest wait for one stone's sound, whatever the player reports.
+    static constexpr int MaxStoneWaitMs = 5000;
 
     void FormCreate();
     void FormClose();
@@ -75,8 +87,9 @@ public:
     void Oprogramu1Click();
     void Konec1Click();
 
-    // A new game or a close asked for while a move waits for its stone sound
-    // is put off; this carries it out once no move is in progress.
+    // A new game, a pass or a close asked for while a move waits for its stone
+    // sound is put off; this carries it out once no move is in progress.
+    // Reset is thus "a new game, now or after the move" for any caller.
     void RunDeferredRequests();
     // A turn or a stone's sound is under way; events run inside it.
     bool moveInProgress() const { return turnDepth_ > 0 || stoneWaitDepth_ > 0; }
@@ -106,6 +119,7 @@ private:
 
     Canvas bufCanvas_;
     TGame game_;
+    std::unique_ptr<SoundPlayer> mediaPlayer_;
     std::array<QAction*, MenuItemCount> items_{};
     TForm6* Form6 = nullptr;
     TForm5* Form5 = nullptr;
@@ -113,6 +127,7 @@ private:
     int turnDepth_ = 0;
     int stoneWaitDepth_ = 0;
     bool resetPending_ = false;
+    int passesPending_ = 0;
     bool closePending_ = false;
     bool centred_ = false;
 };
