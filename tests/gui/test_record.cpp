@@ -1,0 +1,235 @@
+#include <QAction>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include "common/filedialog.h"
+#include "common/messages.h"
+#include "mainwindow/mainwindow.h"
+#include "ui_mainwindow.h"
+
+using Lines = std::vector<std::string>;
+
+namespace {
+class RecordTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Messages::SetHandler([this](const MessageRequest& r) { messages.push_back(r); });
+    }
+    void TearDown() override
+    {
+        Messages::SetHandler({});
+        TFileDialog::SetHandler({});
+    }
+
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+    QByteArray contents(const QString& name) const
+    {
+        QFile file(path(name));
+        if (!file.open(QIODevice::ReadOnly)) return "(missing)";
+        return file.readAll();
+    }
+
+    void put(const QString& name, const QByteArray& bytes) const
+    {
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    void save(const QString& name)
+    {
+        TFileDialog::PresetAnswer(path(name));
+        form.ui->Uloitzznam1->trigger();
+    }
+
+    void load(const QString& name)
+    {
+        TFileDialog::PresetAnswer(path(name));
+        form.ui->Nastzznam1->trigger();
+    }
+
+    Lines& record() { return form.Game().GameRecord; }
+
+    std::vector<Cell> cells()
+    {
+        std::vector<Cell> all;
+        const TGame& g = form.Game();
+        for (unsigned x = 0; x < g.BoardSize; ++x)
+            for (unsigned y = 0; y < g.BoardSize; ++y)
+                all.push_back(g.Board(x, y));
+        return all;
+    }
+
+    QTemporaryDir dir;
+    TForm1 form;
+    std::vector<MessageRequest> messages;
+};
+
+// A literal with its NUL bytes.
+template <std::size_t N> QByteArray raw(const char (&text)[N])
+{
+    return QByteArray(text, qsizetype(N - 1));
+}
+
+const QByteArray Title = "Z\xE1znam tah\xF9 hry Tumbrik";
+
+TEST_F(RecordTest, RecordingIsOffAtStartAndSavingWritesAnEmptyFile)
+{
+    EXPECT_FALSE(form.ui->Zaznam1->isChecked());
+    form.ui->Novhra1->trigger();
+    put("tumbrik.txt", "old contents\r\n");
+    save("tumbrik.txt");
+    EXPECT_EQ(contents("tumbrik.txt"), QByteArray()) << "replaced without a question";
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(RecordTest, NewGameWritesTheHeaderInWindows1250)
+{
+    form.ui->N10x10->trigger();
+    form.ui->clvspc->trigger();
+    form.ui->PcStart->trigger();
+    form.ui->Zaznam1->trigger();
+    form.ui->Novhra1->trigger();
+    save("tumbrik.txt");
+
+    const QList<QByteArray> lines = contents("tumbrik.txt").split('\n');
+    ASSERT_EQ(lines.size(), 9) << "eight lines, each ended by CR LF";
+    EXPECT_EQ(lines[0], Title + '\r');
+    EXPECT_TRUE(lines[1].startsWith("; "));
+    EXPECT_EQ(lines[2], "10\r");
+    EXPECT_EQ(lines[3], "1\r");
+    EXPECT_EQ(lines[4], "1\r");
+    EXPECT_EQ(lines[5], "2\r");
+    EXPECT_EQ(lines[8], "");
+}
+
+TEST_F(RecordTest, CheckMarkCountsOnlyAtTheNextNewGame)
+{
+    form.ui->Zaznam1->trigger();
+    save("before.txt");
+    EXPECT_EQ(contents("before.txt"), QByteArray()) << "nothing until the next new game";
+
+    form.ui->Novhra1->trigger();
+    ASSERT_EQ(record().size(), 8u);
+    const Lines header = record();
+    form.ui->Zaznam1->trigger();
+    form.ui->N12x12->trigger();
+    form.ui->Novhra1->trigger();
+    EXPECT_EQ(record(), header) << "recording off keeps the earlier header";
+}
+
+TEST_F(RecordTest, LoadingThenSavingGivesTheSameLinesEndedByCrLf)
+{
+    put("in.txt", raw("first\nsecond\rthird\r\n\xE8\xF8\xFD\n\nlast\0ignored\r\n"));
+    load("in.txt");
+    EXPECT_EQ(record(), (Lines{"first", "second", "third", "\xE8\xF8\xFD", "", "last"}));
+    save("out.txt");
+    EXPECT_EQ(contents("out.txt"),
+              QByteArray("first\r\nsecond\r\nthird\r\n\xE8\xF8\xFD\r\n\r\nlast\r\n"));
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(RecordTest, LoadingChangesNothingButTheList)
+{
+    form.ui->Zaznam1->trigger();
+    form.ui->Novhra1->trigger();
+    form.Image1MouseDown(Qt::LeftButton, QPoint(4 * 25 + 5, 2 * 25 + 5));
+    form.Image1MouseUp(Qt::LeftButton, QPoint(4 * 25 + 5, 2 * 25 + 5));
+    ASSERT_EQ(form.Game().CurrentPlayer, 2) << "a move was made";
+    const std::vector<Cell> board = cells();
+    const std::uint8_t player = form.Game().CurrentPlayer;
+    put("in.txt", "anything\r\n");
+    load("in.txt");
+    EXPECT_EQ(record(), Lines{"anything"});
+    EXPECT_EQ(cells(), board);
+    EXPECT_EQ(form.Game().CurrentPlayer, player);
+    EXPECT_TRUE(form.Game().Recording);
+    EXPECT_TRUE(form.ui->Zaznam1->isChecked());
+}
+
+TEST_F(RecordTest, LoadingAnEmptyFileEmptiesTheList)
+{
+    record() = {"a", "b"};
+    put("empty.txt", QByteArray());
+    load("empty.txt");
+    EXPECT_TRUE(record().empty());
+}
+
+TEST_F(RecordTest, FileThatCannotBeOpenedShowsTheErrorAndKeepsTheList)
+{
+    record() = {"kept"};
+    load("missing.txt");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].kind, MessageKind::Error);
+    EXPECT_EQ(messages[0].text, "Cannot open file " + path("missing.txt") + ".");
+    EXPECT_EQ(record(), Lines{"kept"});
+}
+
+TEST_F(RecordTest, FileOverTheLimitIsRefusedAndKeepsTheList)
+{
+    record() = {"kept"};
+    {
+        QFile file(path("big.txt"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(16 * 1024 * 1024 + 1));
+    }
+    load("big.txt");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].text.contains(QStringLiteral("16 MiB")))
+        << messages[0].text.toStdString();
+    EXPECT_EQ(record(), Lines{"kept"});
+}
+
+TEST_F(RecordTest, FileThatCannotBeCreatedShowsTheError)
+{
+    record() = {"kept"};
+    save("no/such/folder/tumbrik.txt");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, "Cannot create file " + path("no/such/folder/tumbrik.txt") + ".");
+    EXPECT_EQ(record(), Lines{"kept"});
+}
+
+TEST_F(RecordTest, CancelDoesNothing)
+{
+    record() = {"kept"};
+    put("tumbrik.txt", "old\r\n");
+    TFileDialog::PresetAnswer(std::nullopt);
+    form.ui->Uloitzznam1->trigger();
+    form.ui->Nastzznam1->trigger();
+    EXPECT_EQ(contents("tumbrik.txt"), QByteArray("old\r\n"));
+    EXPECT_EQ(record(), Lines{"kept"});
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(RecordTest, DialogsOfferTheirFilterAndTheLastChosenName)
+{
+    struct Seen {
+        TFileDialog::Mode mode;
+        QString filter, defaultExt, offered;
+    };
+    std::vector<Seen> seen;
+    TFileDialog::SetHandler([&](const TFileDialog& d) -> std::optional<QString> {
+        seen.push_back({d.DialogMode(), d.Filter, d.DefaultExt, d.FileName});
+        return path("saved");
+    });
+    form.ui->Uloitzznam1->trigger();
+    form.ui->Uloitzznam1->trigger();
+    form.ui->Nastzznam1->trigger();
+    ASSERT_EQ(seen.size(), 3u);
+    for (const Seen& s : seen) {
+        EXPECT_EQ(s.filter, QStringLiteral("Textový soubor|tumbrik*.txt"));
+        EXPECT_EQ(s.defaultExt, QString());
+    }
+    EXPECT_EQ(seen[0].mode, TFileDialog::Mode::Save);
+    EXPECT_EQ(seen[0].offered, QString()) << "no name the first time";
+    EXPECT_EQ(seen[1].offered, path("saved"));
+    EXPECT_EQ(seen[2].mode, TFileDialog::Mode::Open);
+    EXPECT_EQ(seen[2].offered, QString()) << "each dialog keeps its own name";
+    EXPECT_EQ(contents("saved"), QByteArray()) << "the name is used as typed, no extension added";
+}
+} // namespace
