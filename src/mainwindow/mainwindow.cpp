@@ -57,8 +57,7 @@ private:
 
 // Qt lets no exception pass through a signal, so a menu handler shows its own
 // failure, in the same standard error box the application object would use.
-template <typename Work>
-void showingErrors(QWidget* parent, Work work)
+template <typename Work> void showingErrors(QWidget* parent, Work work)
 {
     try {
         work();
