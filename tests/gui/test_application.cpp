@@ -1,0 +1,125 @@
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include "common/messages.h"
+#include "mainwindow/boardimage.h"
+#include "mainwindow/mainwindow.h"
+#include "ui_mainwindow.h"
+
+namespace {
+// The window's game, driven until it raises an error inside a real event.
+class ErrorBoxTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Messages::SetHandler([this](const MessageRequest& request) { boxes.push_back(request); });
+        form = std::make_unique<TForm1>();
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    }
+    void TearDown() override
+    {
+        form.reset();
+        Messages::SetHandler({});
+    }
+
+    TGame& game() { return form->Game(); }
+    void clickCell(int x, int y)
+    {
+        QTest::mouseClick(form->ui->Image1, Qt::LeftButton, {}, QPoint(x * 25 + 12, y * 25 + 12));
+    }
+
+    // The window answers: a new game from the menu and a move by the person.
+    void expectWindowAnswers()
+    {
+        form->ui->Novhra1->trigger();
+        EXPECT_FALSE(game().Busy);
+        clickCell(4, 2);
+        EXPECT_EQ(ownerOf(game().Board(4, 2)), 1u);
+        EXPECT_EQ(form->ui->StaticText3->text(), QStringLiteral("Na řadě je hráč 2"));
+    }
+
+    std::unique_ptr<TForm1> form;
+    std::vector<MessageRequest> boxes;
+};
+
+TEST_F(ErrorBoxTest, ComputerWithoutASkillLevelIsAnInternalError)
+{
+    clickCell(4, 2);
+    ASSERT_EQ(game().CurrentPlayer, 2);
+    game().Skill[2] = 0;
+    QTest::keyClick(form.get(), 'a');
+
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].kind, MessageKind::Error);
+    EXPECT_EQ(boxes[0].title, QStringLiteral("Tumbrik V.1.0"));
+    EXPECT_EQ(boxes[0].text, QStringLiteral("Internal error."));
+    EXPECT_TRUE(game().Busy) << "no turn until a new game";
+    QTest::keyClick(form.get(), 'a');
+    EXPECT_EQ(boxes.size(), 1u) << "the locked game raises nothing more";
+    expectWindowAnswers();
+}
+
+TEST_F(ErrorBoxTest, ImpossibleCellValueOnAClickIsAnInternalError)
+{
+    // A cell owner of 3 next to the person's move is found while the marks
+    // around the new stone are recomputed.
+    game().Board(5, 2) = 3;
+    clickCell(4, 2);
+
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, QStringLiteral("Internal error."));
+    expectWindowAnswers();
+}
+
+struct ErrorTextCase {
+    const char* message;
+    const char* shown;
+};
+
+class ErrorTextTest : public testing::TestWithParam<ErrorTextCase> {};
+
+TEST_P(ErrorTextTest, FullStopIsAddedAfterCharactersThatSortAfterIt)
+{
+    EXPECT_EQ(Messages::ErrorText(QString::fromUtf8(GetParam().message)),
+              QString::fromUtf8(GetParam().shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, ErrorTextTest,
+    testing::Values(ErrorTextCase{"Internal error", "Internal error."},
+                    ErrorTextCase{"Hotovo.", "Hotovo."}, ErrorTextCase{"Chyba!", "Chyba!"},
+                    ErrorTextCase{"Soubor /tmp/a", "Soubor /tmp/a."},
+                    ErrorTextCase{"Kód 7", "Kód 7."}, ErrorTextCase{"Chyba -", "Chyba -"},
+                    ErrorTextCase{"Chybná hodnota ů", "Chybná hodnota ů."}, ErrorTextCase{"", ""}));
+
+// Receives an event and throws, as any handler of the program may.
+class Thrower : public QObject {
+public:
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::User) throw std::runtime_error("Soubor nelze otevřít");
+        return QObject::event(event);
+    }
+};
+
+TEST(ApplicationTest, ErrorLeavingAnyHandlerIsShownOnce)
+{
+    std::vector<MessageRequest> boxes;
+    Messages::SetHandler([&](const MessageRequest& request) { boxes.push_back(request); });
+    Thrower thrower;
+    QEvent event(QEvent::User);
+    QCoreApplication::sendEvent(&thrower, &event);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, QStringLiteral("Soubor nelze otevřít."));
+    EXPECT_EQ(boxes[0].title, appTitle());
+
+    QCoreApplication::postEvent(&thrower, new QEvent(QEvent::User));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(boxes.size(), 2u) << "the event loop goes on after an error";
+    Messages::SetHandler({});
+}
+} // namespace

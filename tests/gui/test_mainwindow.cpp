@@ -1,0 +1,854 @@
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/gauge.h"
+#include "common/messages.h"
+#include "engine/random.h"
+#include "mainwindow/boardimage.h"
+#include "mainwindow/mainwindow.h"
+#include "ui_mainwindow.h"
+
+namespace {
+const QString EndText = QStringLiteral("Konec hry. Výsledný stav na konci :\r");
+
+// Counts the paint events that a widget receives.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+class MainWindowTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Messages::SetHandler([this](const MessageRequest& request) { boxes.push_back(request); });
+        form = std::make_unique<TForm1>();
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    }
+    void TearDown() override
+    {
+        form.reset();
+        Messages::SetHandler({});
+        Rng::Global().Force({}, {});
+    }
+
+    TGame& game() { return form->Game(); }
+    Ui::TForm1& ui() { return *form->ui; }
+    TBoardImage* image() { return ui().Image1; }
+    QImage picture() { return image()->picture(); }
+
+    QPoint cellCentre(int x, int y)
+    {
+        const int c = game().CellSize;
+        return {x * c + c / 2, y * c + c / 2};
+    }
+    void click(QPoint pos, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseClick(image(), button, {}, pos);
+    }
+    void clickCell(int x, int y) { click(cellCentre(x, y)); }
+    void key(char c = 'a') { QTest::keyClick(form.get(), c); }
+
+    // A new game of the given type from the menu, player 1 to move.
+    void newGame(QAction* type)
+    {
+        type->trigger();
+        ui().Novhra1->trigger();
+    }
+
+    // Any legal cell of the player to move.
+    QPoint legalCell()
+    {
+        for (int y = 0; y < game().BoardSize; ++y)
+            for (int x = 0; x < game().BoardSize; ++x)
+                if (game().Board(x, y) & markOf(game().CurrentPlayer)) return {x, y};
+        ADD_FAILURE() << "no legal cell";
+        return {};
+    }
+
+    // Sets a position from rows of 'X' (player 1), 'O' (player 2) and '.',
+    // with its marks and counters made consistent, player 1 to move.
+    void setPosition(const std::vector<std::string>& rows)
+    {
+        TGame& g = game();
+        g.StoneCount[1] = 0;
+        g.StoneCount[2] = 0;
+        g.LegalCount[1] = 0;
+        g.LegalCount[2] = 0;
+        for (unsigned y = 0; y < g.BoardSize; ++y) {
+            for (unsigned x = 0; x < g.BoardSize; ++x) {
+                const char c = rows.at(y).at(x);
+                g.Board(x, y) = c == 'X' ? 1 : c == 'O' ? 2 : 0;
+                if (c != '.') ++g.StoneCount[c == 'X' ? 1 : 2];
+            }
+        }
+        for (unsigned y = 0; y < g.BoardSize; ++y)
+            for (unsigned x = 0; x < g.BoardSize; ++x)
+                if (ownerOf(g.Board(x, y)) == 0)
+                    g.RefreshCell(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y));
+        g.CurrentPlayer = 1;
+        g.Busy = false;
+        g.Result = 0;
+        ASSERT_TRUE(g.IsConsistent());
+        g.Draw();
+        form->UpdateStatus();
+    }
+
+    struct Snapshot {
+        std::vector<Cell> cells;
+        unsigned current, stones1, stones2, legal1, legal2, busy, result, type;
+        bool operator==(const Snapshot& o) const
+        {
+            return cells == o.cells && current == o.current && stones1 == o.stones1 &&
+                   stones2 == o.stones2 && legal1 == o.legal1 && legal2 == o.legal2 &&
+                   busy == o.busy && result == o.result && type == o.type;
+        }
+    };
+    Snapshot snapshot()
+    {
+        const TGame& g = game();
+        Snapshot s{{},
+                   g.CurrentPlayer,
+                   g.StoneCount[1],
+                   g.StoneCount[2],
+                   g.LegalCount[1],
+                   g.LegalCount[2],
+                   g.Busy,
+                   g.Result,
+                   g.GameType};
+        for (unsigned x = 0; x < TBoard::Capacity; ++x)
+            for (unsigned y = 0; y < TBoard::Capacity; ++y)
+                s.cells.push_back(g.Board(x, y));
+        return s;
+    }
+
+    std::unique_ptr<TForm1> form;
+    std::vector<MessageRequest> boxes;
+};
+
+// ---------------------------------------------------------------------------
+// The window and its components
+
+TEST_F(MainWindowTest, WindowHasItsCaptionAndFixedClientArea)
+{
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Hra Tumbrik V1.0"));
+    EXPECT_EQ(form->centralWidget()->size(), QSize(364, 220));
+    EXPECT_EQ(form->centralWidget()->y(), form->menuBar()->height());
+    EXPECT_EQ(form->minimumSize(), form->maximumSize()) << "not resizable";
+    EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(form->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(form->windowFlags() & Qt::WindowSystemMenuHint);
+}
+
+struct Component {
+    const char* name;
+    QRect place;
+    const char* text; // nullptr: not a text component
+};
+
+class ComponentTest : public MainWindowTest, public testing::WithParamInterface<Component> {};
+
+TEST_P(ComponentTest, StandsInItsPlaceWithItsText)
+{
+    const Component& c = GetParam();
+    auto* widget = form->centralWidget()->findChild<QWidget*>(QString::fromUtf8(c.name));
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(widget->geometry(), c.place);
+    if (c.text) {
+        auto* label = qobject_cast<QLabel*>(widget);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), QString::fromUtf8(c.text));
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), c.place.width() + 1)
+            << "the text fits its box";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Form, ComponentTest,
+    testing::Values(Component{"Image1", {8, 8, 201, 201}, nullptr},
+                    Component{"Bevel1", {216, 9, 145, 47}, nullptr},
+                    Component{"Image2", {224, 20, 16, 16}, nullptr},
+                    Component{"StaticText5", {248, 16, 65, 17}, "Jméno hráče"},
+                    Component{"StaticText7", {248, 32, 79, 17}, "Počet kamenů :"},
+                    Component{"StaticText1", {320, 32, 33, 13}, "2"},
+                    Component{"Bevel2", {216, 65, 145, 47}, nullptr},
+                    Component{"Image3", {224, 76, 16, 16}, nullptr},
+                    Component{"StaticText6", {248, 72, 65, 17}, "Jméno hráče"},
+                    Component{"StaticText8", {248, 88, 79, 17}, "Počet kamenů :"},
+                    Component{"StaticText2", {320, 88, 33, 13}, "2"},
+                    Component{"Bevel4", {216, 120, 145, 33}, nullptr},
+                    Component{"StaticText3", {224, 128, 129, 17}, "Na řadě je hráč 1"},
+                    Component{"Bevel3", {216, 159, 145, 50}, nullptr},
+                    Component{"Label6", {224, 167, 77, 13}, "Logika počítače"},
+                    Component{"Gauge1", {224, 183, 129, 20}, nullptr}),
+    [](const testing::TestParamInfo<Component>& info) { return std::string(info.param.name); });
+
+TEST_F(MainWindowTest, EmblemsAreTheFigureInBlueAndRed)
+{
+    const QImage blue = ui().Image2->pixmap().toImage();
+    const QImage red = ui().Image3->pixmap().toImage();
+    ASSERT_EQ(blue.size(), QSize(16, 16));
+    ASSERT_EQ(red.size(), QSize(16, 16));
+    EXPECT_EQ(qAlpha(blue.pixel(0, 0)), 0) << "transparent ground";
+    EXPECT_EQ(blue.pixel(7, 2), qRgb(0, 0, 255));
+    EXPECT_EQ(red.pixel(7, 2), qRgb(255, 0, 0));
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            EXPECT_EQ(qAlpha(blue.pixel(x, y)), qAlpha(red.pixel(x, y))) << "the same figure";
+}
+
+TEST_F(MainWindowTest, StatusPanelAtStartUp)
+{
+    EXPECT_EQ(ui().StaticText1->text(), QStringLiteral("2"));
+    EXPECT_EQ(ui().StaticText2->text(), QStringLiteral("2"));
+    EXPECT_EQ(ui().StaticText3->text(), QStringLiteral("Na řadě je hráč 1"));
+    EXPECT_TRUE(ui().StaticText1->alignment() & Qt::AlignRight);
+    EXPECT_EQ(ui().Gauge1->PercentDone(), 0);
+    EXPECT_EQ(ui().Gauge1->MaxValue(), 100);
+    EXPECT_EQ(game().BoardSize, 8);
+    EXPECT_EQ(game().GameType, 1);
+    EXPECT_EQ(game().HumanPlayer, 1);
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(MainWindowTest, BoardImageShowsTheOffScreenPicture)
+{
+    EXPECT_EQ(form->BufImage.size(), QSize(201, 201));
+    EXPECT_EQ(picture(), form->BufImage.convertToFormat(picture().format()));
+    EXPECT_EQ(picture().pixel(0, 13), qRgb(128, 128, 128));
+    EXPECT_EQ(form->BoardImageWidth(), 201);
+}
+
+// ---------------------------------------------------------------------------
+// The menu tree
+
+enum class Kind { Command, Check, Radio, Submenu, Separator };
+
+struct Entry {
+    const char* name;
+    const char* caption;
+    Kind kind;
+    bool checked;
+    bool enabled;
+};
+
+struct Menu {
+    const char* name;
+    const char* title;
+    std::vector<Entry> entries;
+};
+
+constexpr bool Y = true;
+constexpr bool N = false;
+
+const std::vector<Menu>& menuTree()
+{
+    static const std::vector<Menu> tree = {
+        {"Hra1",
+         "Hra",
+         {{"Novhra1", "Nová hra", Kind::Command, N, Y},
+          {"Velikost1", "Velikost", Kind::Submenu, N, Y},
+          {"Typhry1", "Typ hry", Kind::Submenu, N, Y},
+          {"FirstPlayer", "Začínající hráč", Kind::Submenu, N, Y},
+          {"", "", Kind::Separator, N, Y},
+          {"Konec1", "Konec", Kind::Command, N, Y}}},
+        {"Velikost1",
+         "Velikost",
+         {{"N8x8", "8x8", Kind::Radio, Y, Y},
+          {"N10x10", "10x10", Kind::Radio, N, Y},
+          {"N12x12", "12x12", Kind::Radio, N, Y}}},
+        {"Typhry1",
+         "Typ hry",
+         {{"clvscl", "Člověk | člověk", Kind::Radio, N, Y},
+          {"clvspc", "Člověk | počítač", Kind::Radio, Y, Y},
+          {"pcvspc", "Počítač | počítač", Kind::Radio, N, Y}}},
+        {"FirstPlayer",
+         "Začínající hráč",
+         {{"ClStart", "Člověk", Kind::Radio, Y, Y},
+          {"PcStart", "Počítač", Kind::Radio, N, Y},
+          {"RandomStart", "Náhodně", Kind::Radio, N, Y}}},
+        {"Zznam1",
+         "Záznam",
+         {{"Zaznam1", "Zaznamenávat hru", Kind::Check, N, Y},
+          {"Nastzznam1", "Načíst záznam", Kind::Command, N, Y},
+          {"Uloitzznam1", "Uložit záznam", Kind::Command, N, Y},
+          {"", "", Kind::Separator, N, Y},
+          {"Testovat1", "Testovat úspěšnost...", Kind::Command, N, Y}}},
+        {"Nastaven1",
+         "Nastavení",
+         {{"Vzhled1", "Vzhled", Kind::Submenu, N, Y},
+          {"Zobrazit1", "Zobrazit", Kind::Submenu, N, Y},
+          {"Skill1", "Obtížnost Počítače 1", Kind::Submenu, N, Y},
+          {"Skill2", "Obtížnost Počítače 2", Kind::Submenu, N, N},
+          {"Zpsobpotvrzen1", "Způsob potvrzení", Kind::Submenu, N, N},
+          {"", "", Kind::Separator, N, Y},
+          {"Zvuk1", "Zvuk", Kind::Check, N, Y}}},
+        {"Vzhled1",
+         "Vzhled",
+         {{"Predloha1", "Předloha 1", Kind::Radio, Y, Y},
+          {"Predloha2", "Předloha2", Kind::Radio, N, Y}}},
+        {"Zobrazit1",
+         "Zobrazit",
+         {{"PossibleCur", "Možné tahy hráče", Kind::Check, N, Y},
+          {"PossibleOpp", "Možné tahy protihráče", Kind::Check, N, Y}}},
+        {"Skill1",
+         "Obtížnost Počítače 1",
+         {{"nzk1", "nízká", Kind::Radio, Y, Y},
+          {"stedn1", "střední", Kind::Radio, N, Y},
+          {"vysok1", "vysoká", Kind::Radio, N, Y},
+          {"nejvy1", "nejvyšší", Kind::Radio, N, Y}}},
+        {"Skill2",
+         "Obtížnost Počítače 2",
+         {{"nzk2", "nízká", Kind::Radio, Y, Y},
+          {"stedn2", "střední", Kind::Radio, N, Y},
+          {"vysok2", "vysoká", Kind::Radio, N, Y},
+          {"nejvy2", "nejvyšší", Kind::Radio, N, Y}}},
+        {"Zpsobpotvrzen1",
+         "Způsob potvrzení",
+         {{"Automaticky1", "Automaticky", Kind::Radio, Y, N},
+          {"Klvesa1", "Klávesa", Kind::Radio, N, Y},
+          {"Poasovprodlev1", "Po časové prodlevě...", Kind::Radio, N, Y}}},
+        {"Npovda1",
+         "Nápověda",
+         {{"Pravidlahry1", "Informace...", Kind::Command, N, Y},
+          {"Pravidlahry2", "Pravidla hry...", Kind::Command, N, Y},
+          {"Odkazy1", "Odkazy...", Kind::Command, N, Y},
+          {"", "", Kind::Separator, N, Y},
+          {"Oprogramu1", "O programu...", Kind::Command, N, Y}}},
+    };
+    return tree;
+}
+
+Kind kindOf(const QAction* action)
+{
+    if (action->isSeparator()) return Kind::Separator;
+    if (action->menu()) return Kind::Submenu;
+    if (!action->isCheckable()) return Kind::Command;
+    const QActionGroup* group = action->actionGroup();
+    return group && group->isExclusive() ? Kind::Radio : Kind::Check;
+}
+
+class MenuTreeTest : public MainWindowTest, public testing::WithParamInterface<Menu> {};
+
+TEST_P(MenuTreeTest, HoldsItsItemsInOrderWithTheirStartState)
+{
+    const Menu& m = GetParam();
+    auto* menu = form->findChild<QMenu*>(QString::fromUtf8(m.name));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->title(), QString::fromUtf8(m.title));
+    const QList<QAction*> actions = menu->actions();
+    ASSERT_EQ(actions.size(), static_cast<qsizetype>(m.entries.size()));
+    for (std::size_t i = 0; i < m.entries.size(); ++i) {
+        const Entry& e = m.entries[i];
+        const QAction* action = actions[static_cast<qsizetype>(i)];
+        SCOPED_TRACE(e.name);
+        EXPECT_EQ(kindOf(action), e.kind);
+        if (e.kind == Kind::Separator) continue;
+        const QString name = action->menu() ? action->menu()->objectName() : action->objectName();
+        EXPECT_EQ(name, QString::fromUtf8(e.name));
+        EXPECT_EQ(action->text(), QString::fromUtf8(e.caption));
+        EXPECT_EQ(action->isChecked(), e.checked);
+        EXPECT_EQ(action->isEnabled(), e.enabled);
+        if (e.kind == Kind::Radio) {
+            EXPECT_EQ(action->actionGroup()->actions().size(), actions.size())
+                << "one group per submenu";
+        }
+        EXPECT_EQ(action->shortcut().isEmpty(), std::string(e.name) != "Konec1");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Menus, MenuTreeTest, testing::ValuesIn(menuTree()),
+                         [](const testing::TestParamInfo<Menu>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(MainWindowTest, MenuBarHoldsTheFourMenus)
+{
+    QStringList titles;
+    for (const QAction* action : form->menuBar()->actions())
+        titles << action->text();
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("Hra"), QStringLiteral("Záznam"),
+                                   QStringLiteral("Nastavení"), QStringLiteral("Nápověda")}));
+}
+
+TEST_F(MainWindowTest, KonecHasAltF4)
+{
+    EXPECT_EQ(ui().Konec1->shortcut(), QKeySequence(Qt::ALT | Qt::Key_F4));
+}
+
+TEST_F(MainWindowTest, AltF4ClosesTheWindowOnlyWhileHraIsAvailable)
+{
+    form->SetTestMenusEnabled(false);
+    EXPECT_FALSE(ui().Hra1->menuAction()->isEnabled());
+    EXPECT_FALSE(ui().Testovat1->isEnabled());
+    QTest::keyClick(form.get(), Qt::Key_F4, Qt::AltModifier);
+    EXPECT_TRUE(form->isVisible());
+
+    form->SetTestMenusEnabled(true);
+    EXPECT_TRUE(ui().Hra1->menuAction()->isEnabled());
+    EXPECT_TRUE(ui().Testovat1->isEnabled());
+    QTest::keyClick(form.get(), Qt::Key_F4, Qt::AltModifier);
+    EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(MainWindowTest, KonecClosesTheWindow)
+{
+    ui().Konec1->trigger();
+    EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(MainWindowTest, RadioItemsUncheckTheirGroup)
+{
+    ui().N12x12->trigger();
+    EXPECT_TRUE(ui().N12x12->isChecked());
+    EXPECT_FALSE(ui().N8x8->isChecked());
+    ui().N12x12->trigger();
+    EXPECT_TRUE(ui().N12x12->isChecked()) << "choosing the checked item keeps it";
+    ui().PcStart->trigger();
+    EXPECT_FALSE(ui().ClStart->isChecked());
+    EXPECT_TRUE(ui().N12x12->isChecked()) << "groups are separate";
+}
+
+TEST_F(MainWindowTest, SetItemClickChecksOnlyMenuItems)
+{
+    form->SetItemClick(ui().N10x10);
+    EXPECT_TRUE(ui().N10x10->isChecked());
+    form->SetItemClick(form.get());
+    form->SetItemClick(nullptr);
+    EXPECT_TRUE(ui().N10x10->isChecked());
+}
+
+TEST_F(MainWindowTest, CheckMarksAreTheGameViewsSettings)
+{
+    EXPECT_TRUE(form->IsChecked(MenuItem::N8x8));
+    EXPECT_FALSE(form->IsChecked(MenuItem::Zvuk1));
+    form->SetChecked(MenuItem::N12x12, true);
+    EXPECT_TRUE(ui().N12x12->isChecked());
+    EXPECT_FALSE(ui().N8x8->isChecked());
+    form->SetChecked(MenuItem::Zaznam1, true);
+    EXPECT_TRUE(ui().Zaznam1->isChecked());
+    form->SetChecked(MenuItem::Zaznam1, false);
+    EXPECT_FALSE(ui().Zaznam1->isChecked());
+}
+
+TEST_F(MainWindowTest, ChoosingASizeWaitsForTheNextNewGame)
+{
+    const QImage before = picture();
+    ui().N10x10->trigger();
+    EXPECT_EQ(game().BoardSize, 8);
+    EXPECT_EQ(picture(), before) << "no redraw";
+    ui().Novhra1->trigger();
+    EXPECT_EQ(game().BoardSize, 10);
+    EXPECT_EQ(game().CellSize, 20);
+    EXPECT_EQ(Canvas::fromRgb(picture().pixel(200, 10)), 0x808080u)
+        << "the last grid line of 10x10";
+    EXPECT_EQ(ownerOf(game().Board(4, 4)), 1u);
+    EXPECT_EQ(ui().StaticText3->text(), QStringLiteral("Na řadě je hráč 1"));
+}
+
+struct TypeCase {
+    const char* item;
+    bool firstPlayer;
+    bool skill1;
+    bool skill2;
+    unsigned gameType;
+};
+
+class GameTypeTest : public MainWindowTest, public testing::WithParamInterface<TypeCase> {};
+
+TEST_P(GameTypeTest, SetsTheSubmenusAndTakesEffectAtTheNextGame)
+{
+    const TypeCase& c = GetParam();
+    auto* action = form->findChild<QAction*>(QString::fromUtf8(c.item));
+    ASSERT_NE(action, nullptr);
+    ui().pcvspc->trigger();
+    ui().clvscl->trigger();
+    action->trigger();
+    EXPECT_TRUE(action->isChecked());
+    EXPECT_EQ(ui().FirstPlayer->menuAction()->isEnabled(), c.firstPlayer);
+    EXPECT_EQ(ui().Skill1->menuAction()->isEnabled(), c.skill1);
+    EXPECT_EQ(ui().Skill2->menuAction()->isEnabled(), c.skill2);
+    EXPECT_EQ(game().GameType, 1u) << "the game in progress keeps its type";
+    ui().Novhra1->trigger();
+    EXPECT_EQ(game().GameType, c.gameType);
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, GameTypeTest,
+                         testing::Values(TypeCase{"clvscl", N, N, N, 0},
+                                         TypeCase{"clvspc", Y, Y, N, 1},
+                                         TypeCase{"pcvspc", N, Y, Y, 2}),
+                         [](const testing::TestParamInfo<TypeCase>& info) {
+                             return std::string(info.param.item);
+                         });
+
+TEST_F(MainWindowTest, DisabledSubmenuKeepsItsCheckedItem)
+{
+    ui().vysok2->trigger();
+    ui().pcvspc->trigger();
+    ui().PcStart->trigger();
+    ui().clvscl->trigger();
+    EXPECT_TRUE(ui().PcStart->isChecked());
+    EXPECT_TRUE(ui().vysok2->isChecked());
+}
+
+TEST_F(MainWindowTest, NejvyssiIsAWorkingLevel)
+{
+    ui().nejvy1->trigger();
+    EXPECT_TRUE(ui().nejvy1->isChecked());
+    EXPECT_FALSE(ui().nzk1->isChecked());
+    ui().Novhra1->trigger();
+    EXPECT_EQ(game().Skill[2], 4u) << "the computer plays player 2";
+
+    ui().pcvspc->trigger();
+    ui().nejvy2->trigger();
+    EXPECT_FALSE(ui().nzk2->isChecked());
+    ui().Novhra1->trigger();
+    EXPECT_EQ(game().Skill[1], 4u);
+    EXPECT_EQ(game().Skill[2], 4u);
+}
+
+TEST_F(MainWindowTest, ConfirmationModeCannotBeOpened)
+{
+    EXPECT_FALSE(ui().Zpsobpotvrzen1->menuAction()->isEnabled());
+    EXPECT_TRUE(ui().Automaticky1->isChecked());
+}
+
+// ---------------------------------------------------------------------------
+// Display switches
+
+class DisplaySwitchTest : public MainWindowTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(DisplaySwitchTest, RedrawsAtOnceAndChangesNothingElse)
+{
+    ui().PossibleCur->trigger();
+    ui().PossibleOpp->trigger();
+    auto* action = form->findChild<QAction*>(QString::fromUtf8(GetParam()));
+    ASSERT_NE(action, nullptr);
+    if (std::string(GetParam()) == "Predloha1") ui().Predloha2->trigger();
+    // A game in progress with a move made.
+    clickCell(legalCell().x(), legalCell().y());
+    const Snapshot before = snapshot();
+    const QImage picture0 = picture();
+    const QString status = ui().StaticText3->text();
+    PaintCounter counter(image());
+
+    action->trigger();
+    EXPECT_GE(counter.paints, 1) << "painted before the handler returned";
+    EXPECT_NE(picture(), picture0);
+    EXPECT_TRUE(snapshot() == before);
+    EXPECT_EQ(ui().StaticText3->text(), status);
+    EXPECT_TRUE(boxes.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Switches, DisplaySwitchTest,
+                         testing::Values("PossibleCur", "PossibleOpp", "Predloha1", "Predloha2"));
+
+TEST_F(MainWindowTest, ChoosingTheCheckedLookRedrawsAllTheSame)
+{
+    PaintCounter counter(image());
+    ui().Predloha1->trigger();
+    EXPECT_GE(counter.paints, 1);
+    EXPECT_TRUE(ui().Predloha1->isChecked());
+}
+
+TEST_F(MainWindowTest, HintSwitchWorksAfterTheEndWithoutTheBox)
+{
+    ui().clvscl->trigger();
+    ui().Novhra1->trigger();
+    setPosition({"XO......", "........", "........", "........", "........", "........", "......OO",
+                 ".......O"});
+    clickCell(2, 0);
+    ASSERT_EQ(game().Result, 3u);
+    boxes.clear();
+    const QImage before = picture();
+    ui().PossibleOpp->trigger();
+    ui().Predloha2->trigger();
+    EXPECT_NE(picture(), before);
+    EXPECT_TRUE(boxes.empty());
+}
+
+// ---------------------------------------------------------------------------
+// Input through the window
+
+TEST_F(MainWindowTest, ClickOnALegalCellMakesThePersonsMove)
+{
+    const QPoint cell = legalCell();
+    clickCell(cell.x(), cell.y());
+    EXPECT_EQ(ownerOf(game().Board(cell.x(), cell.y())), 1u);
+    EXPECT_EQ(game().CurrentPlayer, 2);
+    EXPECT_FALSE(game().Busy);
+    EXPECT_EQ(ui().StaticText1->text(), QStringLiteral("4"));
+    EXPECT_EQ(ui().StaticText2->text(), QStringLiteral("1"));
+    EXPECT_EQ(ui().StaticText3->text(), QStringLiteral("Na řadě je hráč 2"));
+    EXPECT_TRUE(game().IsConsistent());
+}
+
+TEST_F(MainWindowTest, ClickOnAnUnmarkedCellChangesNothing)
+{
+    const Snapshot before = snapshot();
+    clickCell(0, 0);
+    EXPECT_TRUE(snapshot() == before);
+    EXPECT_FALSE(game().Busy);
+}
+
+TEST_F(MainWindowTest, ComputerMovesOnAClickAnywhereOrAKey)
+{
+    clickCell(legalCell().x(), legalCell().y());
+    ASSERT_EQ(game().CurrentPlayer, 2);
+    clickCell(0, 0);
+    EXPECT_EQ(game().CurrentPlayer, 1) << "the computer made its move";
+    EXPECT_EQ(game().StoneCount[1] + game().StoneCount[2], 6);
+    EXPECT_EQ(ui().StaticText3->text(), QStringLiteral("Na řadě je hráč 1"));
+
+    key();
+    EXPECT_EQ(game().CurrentPlayer, 1) << "a key press does not move for the person";
+    clickCell(legalCell().x(), legalCell().y());
+    key('x');
+    EXPECT_EQ(game().CurrentPlayer, 1);
+    EXPECT_EQ(game().StoneCount[1] + game().StoneCount[2], 8);
+}
+
+TEST_F(MainWindowTest, ComputerStartsWithTheFirstClick)
+{
+    ui().PcStart->trigger();
+    ui().Novhra1->trigger();
+    ASSERT_EQ(game().HumanPlayer, 2);
+    key();
+    EXPECT_EQ(game().CurrentPlayer, 2);
+    EXPECT_EQ(game().StoneCount[1], 4);
+}
+
+TEST_F(MainWindowTest, KeysWithoutACharacterDoNothing)
+{
+    clickCell(legalCell().x(), legalCell().y());
+    QTest::keyClick(form.get(), Qt::Key_F2);
+    QTest::keyClick(form.get(), Qt::Key_Shift);
+    EXPECT_EQ(game().CurrentPlayer, 2);
+    QTest::keyClick(form.get(), Qt::Key_Return);
+    EXPECT_EQ(game().CurrentPlayer, 1) << "Enter produces a character";
+}
+
+TEST_F(MainWindowTest, ComputerAgainstComputerMovesOnEveryClickAndKey)
+{
+    newGame(ui().pcvspc);
+    for (int i = 0; i < 4 && game().Result == 0; ++i) {
+        const unsigned stones = game().StoneCount[1] + game().StoneCount[2];
+        if (i % 2)
+            key();
+        else
+            click(cellCentre(7, 7));
+        EXPECT_EQ(game().StoneCount[1] + game().StoneCount[2], stones + 1);
+        EXPECT_TRUE(game().IsConsistent());
+    }
+    const Snapshot before = snapshot();
+    PaintCounter counter(image());
+    click(cellCentre(3, 3), Qt::RightButton);
+    EXPECT_TRUE(snapshot() == before) << "the computer is never passed";
+    EXPECT_GE(counter.paints, 1) << "but the board is drawn";
+}
+
+TEST_F(MainWindowTest, RightClickPassesBetweenPersons)
+{
+    ui().PossibleCur->trigger();
+    newGame(ui().clvscl);
+    const QImage before = picture();
+    click(cellCentre(0, 0), Qt::RightButton);
+    EXPECT_EQ(game().CurrentPlayer, 2);
+    EXPECT_EQ(ui().StaticText3->text(), QStringLiteral("Na řadě je hráč 2"));
+    EXPECT_NE(picture(), before) << "the marks of the new player to move";
+    key();
+    EXPECT_EQ(game().CurrentPlayer, 2) << "keys do nothing between persons";
+}
+
+TEST_F(MainWindowTest, RightClickPassesThePersonButNotTheComputer)
+{
+    click(cellCentre(0, 0), Qt::RightButton);
+    EXPECT_EQ(game().CurrentPlayer, 2);
+    click(cellCentre(0, 0), Qt::RightButton);
+    EXPECT_EQ(game().CurrentPlayer, 2) << "the computer is to move";
+}
+
+TEST_F(MainWindowTest, MiddleButtonDoesNothing)
+{
+    ui().clvscl->trigger();
+    ui().Novhra1->trigger();
+    const Snapshot before = snapshot();
+    PaintCounter counter(image());
+    click(cellCentre(legalCell().x(), legalCell().y()), Qt::MiddleButton);
+    EXPECT_TRUE(snapshot() == before);
+    EXPECT_EQ(counter.paints, 0);
+}
+
+TEST_F(MainWindowTest, PressAndReleaseInNeighbouringCellsDoNothing)
+{
+    const QPoint cell = legalCell();
+    const Snapshot before = snapshot();
+    QTest::mousePress(image(), Qt::LeftButton, {}, cellCentre(cell.x(), cell.y()));
+    QTest::mouseRelease(image(), Qt::LeftButton, {}, cellCentre(cell.x() + 1, cell.y()));
+    EXPECT_TRUE(snapshot() == before);
+}
+
+// The computer is to move, so any click on the board counts: what matters is
+// which cell the release names.
+TEST_F(MainWindowTest, ReleaseJustLeftOfTheImageCountsForColumnZero)
+{
+    clickCell(legalCell().x(), legalCell().y());
+    ASSERT_EQ(game().CurrentPlayer, 2);
+    QTest::mousePress(image(), Qt::LeftButton, {}, QPoint(2, 60));
+    QTest::mouseRelease(image(), Qt::LeftButton, {}, QPoint(-5, 60));
+    EXPECT_EQ(game().CurrentPlayer, 1);
+}
+
+TEST_F(MainWindowTest, ReleaseACellLeftOfTheImageDoesNothing)
+{
+    clickCell(legalCell().x(), legalCell().y());
+    QTest::mousePress(image(), Qt::LeftButton, {}, QPoint(2, 60));
+    QTest::mouseRelease(image(), Qt::LeftButton, {}, QPoint(-30, 60));
+    EXPECT_EQ(game().CurrentPlayer, 2);
+}
+
+TEST_F(MainWindowTest, StripBeyondTheBoardIsNeverPlayed)
+{
+    ui().N12x12->trigger();
+    newGame(ui().clvscl);
+    const Snapshot before = snapshot();
+    click(QPoint(196, 196));
+    click(QPoint(196, 40));
+    EXPECT_TRUE(snapshot() == before);
+    EXPECT_FALSE(game().Busy);
+}
+
+TEST_F(MainWindowTest, NewGameMakesTheBoardPlayableAgain)
+{
+    ui().PossibleCur->trigger();
+    clickCell(legalCell().x(), legalCell().y());
+    ui().Novhra1->trigger();
+    EXPECT_EQ(game().StoneCount[1], 2);
+    EXPECT_EQ(game().CurrentPlayer, 1);
+    EXPECT_FALSE(game().Busy);
+    EXPECT_EQ(ui().StaticText3->text(), QStringLiteral("Na řadě je hráč 1"));
+    EXPECT_EQ(picture(), form->BufImage.convertToFormat(picture().format()));
+}
+
+// ---------------------------------------------------------------------------
+// The end of a game
+
+// Player 1 plays (2, 0) and takes (1, 0): three stones each, and neither side
+// can move any more.
+const std::vector<std::string> DrawnInOne = {"XO......", "........", "........", "........",
+                                             "........", "........", "......OO", ".......O"};
+
+class EndOfGameTest : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        newGame(ui().clvscl);
+        setPosition(DrawnInOne);
+        boxes.clear();
+    }
+};
+
+TEST_F(EndOfGameTest, DrawShowsTheBoxAndAgainOnEveryRelease)
+{
+    clickCell(2, 0);
+    EXPECT_EQ(game().Result, 3u);
+    EXPECT_TRUE(game().Busy);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].kind, MessageKind::Confirmation);
+    EXPECT_EQ(boxes[0].title, QStringLiteral("Confirm"));
+    EXPECT_EQ(boxes[0].text, EndText + QStringLiteral("Remíza"));
+    EXPECT_EQ(ui().StaticText1->text(), QStringLiteral("3"));
+    EXPECT_EQ(ui().StaticText2->text(), QStringLiteral("3"));
+    EXPECT_EQ(ui().StaticText3->text(), QStringLiteral("Na řadě je hráč 1"))
+        << "the turn line keeps its last text";
+
+    click(cellCentre(5, 5), Qt::RightButton);
+    EXPECT_EQ(boxes.size(), 2u);
+    const Snapshot over = snapshot();
+    click(cellCentre(5, 5));
+    EXPECT_EQ(boxes.size(), 3u);
+    click(cellCentre(5, 5), Qt::MiddleButton);
+    EXPECT_EQ(boxes.size(), 3u);
+    key();
+    clickCell(3, 0);
+    EXPECT_EQ(boxes.size(), 4u);
+    EXPECT_TRUE(snapshot() == over) << "no move after the end";
+
+    ui().Novhra1->trigger();
+    EXPECT_EQ(boxes.size(), 4u);
+    EXPECT_FALSE(game().Busy);
+    EXPECT_EQ(game().Result, 0u);
+}
+
+TEST_F(EndOfGameTest, WinnerIsNamed)
+{
+    setPosition({"XO......", "........", "........", "........", "........", "........", "........",
+                 "........"});
+    clickCell(2, 0);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, EndText + QStringLiteral("Zvítězil hráč 1"));
+}
+
+TEST_F(EndOfGameTest, SecondPlayersWinIsNamed)
+{
+    setPosition({"XO......", "........", "........", "........", "........", "......OO", "......OO",
+                 ".......O"});
+    clickCell(2, 0);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, EndText + QStringLiteral("Zvítězil hráč 2"));
+}
+
+TEST_F(EndOfGameTest, NewGameAfterTheEndShowsTheFirstPlayersMarks)
+{
+    ui().PossibleCur->trigger();
+    game().CurrentPlayer = 2;
+    clickCell(0, 0);
+    ui().Novhra1->trigger();
+    EXPECT_EQ(game().CurrentPlayer, 1);
+    // Player 1's mark at (4, 2) on 8 x 8 is tinted blue.
+    EXPECT_EQ(Canvas::fromRgb(picture().pixel(4 * 25 + 12, 2 * 25 + 12)), 0xFFD0D0u);
+}
+
+TEST_F(MainWindowTest, UpdateStatusDuringAMoveLeavesTheTurnLine)
+{
+    ui().StaticText3->setText(QStringLiteral("x"));
+    game().Busy = true;
+    form->UpdateStatus();
+    EXPECT_EQ(ui().StaticText3->text(), QStringLiteral("x"));
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(MainWindowTest, GaugeFollowsTheGame)
+{
+    form->SetGaugeMax(8);
+    form->SetGaugePosition(3);
+    EXPECT_EQ(ui().Gauge1->PercentDone(), 37);
+    form->SetGaugePosition(20);
+    EXPECT_EQ(ui().Gauge1->Progress(), 8);
+}
+
+TEST_F(MainWindowTest, ClosingByTheCloseBoxIsAccepted)
+{
+    EXPECT_TRUE(form->close());
+    EXPECT_FALSE(form->isVisible());
+}
+} // namespace
