@@ -20,6 +20,8 @@
 
 #include "common/messages.h"
 #include "common/textfile.h"
+#include "dialogs/aboutbox.h"
+#include "dialogs/helpwindow.h"
 #include "mainwindow/qtsoundplayer.h"
 #include "testmode/testwindow.h"
 #include "ui_mainwindow.h"
@@ -408,13 +410,32 @@ void TForm1::Testovat1Click()
     Form6->activateWindow();
 }
 
-void TForm1::Pravidlahry1Click() {}
+void TForm1::showHelp(const QString& page)
+{
+    if (!Form5) return;
+    Form5->Go(page);
+    Form5->exec();
+}
 
-void TForm1::Pravidlahry2Click() {}
+void TForm1::Pravidlahry1Click()
+{
+    showHelp(QStringLiteral("help.htm"));
+}
 
-void TForm1::Odkazy1Click() {}
+void TForm1::Pravidlahry2Click()
+{
+    showHelp(QStringLiteral("pravidla.htm"));
+}
 
-void TForm1::Oprogramu1Click() {}
+void TForm1::Odkazy1Click()
+{
+    showHelp(QStringLiteral("odkazy.htm"));
+}
+
+void TForm1::Oprogramu1Click()
+{
+    if (Form3) Form3->exec();
+}
 
 void TForm1::Konec1Click()
 {

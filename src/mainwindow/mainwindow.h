@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QMainWindow>
 #include <QPoint>
+#include <QString>
 #include <array>
 #include <memory>
 
@@ -115,6 +116,7 @@ private:
     void connectHandlers();
     void setGameTypeMenus(bool firstPlayer, bool skill1, bool skill2);
     BoardLook look() const;
+    void showHelp(const QString& page);
     bool closeMustWait() const;
 
     Canvas bufCanvas_;

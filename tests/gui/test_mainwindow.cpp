@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -12,9 +13,13 @@
 
 #include "common/gauge.h"
 #include "common/messages.h"
+#include "dialogs/aboutbox.h"
+#include "dialogs/helpview.h"
+#include "dialogs/helpwindow.h"
 #include "engine/random.h"
 #include "mainwindow/boardimage.h"
 #include "mainwindow/mainwindow.h"
+#include "ui_helpwindow.h"
 #include "ui_mainwindow.h"
 
 namespace {
@@ -844,6 +849,63 @@ TEST_F(MainWindowTest, GaugeFollowsTheGame)
     EXPECT_EQ(ui().Gauge1->PercentDone(), 37);
     form->SetGaugePosition(20);
     EXPECT_EQ(ui().Gauge1->Progress(), 8);
+}
+
+struct HelpCase {
+    const char* item;
+    const char* page;
+};
+
+class HelpMenuTest : public MainWindowTest, public testing::WithParamInterface<HelpCase> {};
+
+TEST_P(HelpMenuTest, ShowsItsPageInTheModalViewer)
+{
+    TForm5 help;
+    form->SetHelpWindow(&help);
+    auto* action = form->findChild<QAction*>(QString::fromUtf8(GetParam().item));
+    ASSERT_NE(action, nullptr);
+    bool shownModally = false;
+    QString page;
+    QTimer::singleShot(0, &help, [&] {
+        shownModally = help.isVisible() && help.isModal();
+        page = help.ui->WebBrowser1->source().fileName();
+        help.reject();
+    });
+    action->trigger();
+    EXPECT_TRUE(shownModally);
+    EXPECT_EQ(page, QString::fromUtf8(GetParam().page));
+    EXPECT_FALSE(help.isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, HelpMenuTest,
+                         testing::Values(HelpCase{"Pravidlahry1", "help.htm"},
+                                         HelpCase{"Pravidlahry2", "pravidla.htm"},
+                                         HelpCase{"Odkazy1", "odkazy.htm"}),
+                         [](const testing::TestParamInfo<HelpCase>& info) {
+                             return std::string(info.param.item);
+                         });
+
+TEST_F(MainWindowTest, AboutShowsTheAboutBoxModally)
+{
+    TForm3 about;
+    form->SetAboutBox(&about);
+    bool shownModally = false;
+    QTimer::singleShot(0, &about, [&] {
+        shownModally = about.isVisible() && about.isModal();
+        about.reject();
+    });
+    ui().Oprogramu1->trigger();
+    EXPECT_TRUE(shownModally);
+}
+
+TEST_F(MainWindowTest, WindowCommandsWithoutTheirWindowsDoNothing)
+{
+    const Snapshot before = snapshot();
+    for (QAction* action :
+         {ui().Pravidlahry1, ui().Pravidlahry2, ui().Odkazy1, ui().Oprogramu1, ui().Testovat1})
+        action->trigger();
+    EXPECT_TRUE(snapshot() == before);
+    EXPECT_TRUE(form->isVisible());
 }
 
 TEST_F(MainWindowTest, ClosingByTheCloseBoxIsAccepted)
