@@ -47,6 +47,10 @@ SelfplayOptions parseOptions(int argc, char** argv)
             o.seed = std::strtoull(value("--seed"), nullptr, 10);
         } else if (arg == "--window") {
             o.window = true;
+        } else if (arg == "--show") {
+            o.show = true;
+        } else if (arg == "--stop-after") {
+            o.stopAfterMs = parseUnsigned(value("--stop-after"), 1, 3600000, "--stop-after");
         } else if (arg == "--perft") {
             o.perft = parseUnsigned(value("--perft"), 1, 20, "--perft");
         } else {
@@ -144,8 +148,8 @@ int main(int argc, char** argv)
             return 0;
         }
         if (o.window) {
-            std::fprintf(stderr, "--window is not available in this build\n");
-            return 2;
+            std::printf("%s\n", summaryLine(playSeriesInWindow(o, argc, argv)).c_str());
+            return 0;
         }
         std::printf("%s\n", summaryLine(playSeries(o)).c_str());
         return 0;

@@ -11,6 +11,10 @@ struct SelfplayOptions {
     unsigned levelB = 1; // player 2
     std::optional<std::uint64_t> seed;
     bool window = false;
+    // --window only: "Zobrazit průběh" checked, and a press of "Přerušit" this
+    // many milliseconds after the run began (0: none).
+    bool show = false;
+    unsigned stopAfterMs = 0;
     unsigned perft = 0;
 };
 
@@ -25,3 +29,7 @@ struct SelfplayResult {
 
 // The closing line that every run prints last.
 std::string summaryLine(const SelfplayResult& result);
+
+// The same series through the real test window on the offscreen platform
+// (selfplay_window.cpp).
+SelfplayResult playSeriesInWindow(const SelfplayOptions& options, int& argc, char** argv);
