@@ -1,10 +1,32 @@
-#include "mainwindow/mainwindow.h"
+#include <QGuiApplication>
+#include <QIcon>
+#include <QObject>
+#include <QPixmap>
+
+#include "common/tumbrikicon.h"
 #include "startup/application.h"
+#include "startup/splashwindow.h"
+#include "startup/startup.h"
 
 int main(int argc, char** argv)
 {
     TApplication app(argc, argv);
-    TForm1 form;
-    form.show();
+    // The window system's class name, matching the desktop entry. The title
+    // "Tumbrik V.1.0" is our own constant (appTitle), never the display name.
+    QGuiApplication::setApplicationName(QStringLiteral("tumbrik"));
+    // The program ends when the splash closes after the game, not when the
+    // last visible window happens to close.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64})
+        icon.addPixmap(QPixmap::fromImage(tumbrikIcon(size)));
+    QGuiApplication::setWindowIcon(icon);
+
+    Startup::Options options;
+    options.reportTimes = qEnvironmentVariableIsSet("TUMBRIK_STARTUP_TIMES");
+    Startup startup(options);
+    startup.Start();
+    if (startup.Finished()) return 0;
+    QObject::connect(startup.Form2(), &TForm2::finished, &app, &QCoreApplication::quit);
     return app.exec();
 }
