@@ -7,7 +7,9 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QStringList>
 
+#include "common/formfont.h"
 #include "common/tumbrikicon.h"
 #include "ui_aboutbox.h"
 
@@ -18,12 +20,9 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent), ui(new Ui::TForm3)
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(260, 240);
 
-    QFont formFont = font();
-    formFont.setPixelSize(11);
-    setFont(formFont);
-    QFont nameFont(QStringLiteral("Arial"));
-    nameFont.setPixelSize(27);
-    nameFont.setBold(true);
+    setFont(formFont());
+    QFont nameFont = formFont(27, true);
+    nameFont.setFamilies(QStringList{QStringLiteral("Arial")} + nameFont.families());
     ui->StaticText1->setFont(nameFont);
 
     ui->Image1->setPixmap(QPixmap::fromImage(tumbrikIcon(32)));

@@ -1,7 +1,6 @@
 #include "dialogs/namedialog.h"
 
-#include <QFont>
-
+#include "common/formfont.h"
 #include "ui_namedialog.h"
 
 TForm7::TForm7(QWidget* parent) : QDialog(parent), ui(new Ui::TForm7)
@@ -10,9 +9,7 @@ TForm7::TForm7(QWidget* parent) : QDialog(parent), ui(new Ui::TForm7)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(146, 103);
-    QFont formFont = font();
-    formFont.setPixelSize(11);
-    setFont(formFont);
+    setFont(formFont());
 }
 
 TForm7::~TForm7()

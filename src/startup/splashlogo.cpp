@@ -1,11 +1,11 @@
 #include "startup/splashlogo.h"
 
 #include <QColor>
-#include <QFont>
 #include <QList>
 #include <QPainter>
 #include <QRect>
 
+#include "common/formfont.h"
 #include "common/tumbrikicon.h"
 
 namespace {
@@ -25,10 +25,7 @@ QImage splashLogo()
     QPainter painter(&image);
     painter.drawImage(QRect(2, 2, 28, 28), tumbrikIcon(28));
 
-    QFont lettering(QStringLiteral("DejaVu Sans"));
-    lettering.setPixelSize(13);
-    lettering.setBold(true);
-    painter.setFont(lettering);
+    painter.setFont(formFont(14, true));
     painter.setPen(Qt::white);
     painter.drawText(QRect(34, 0, 93, 32), Qt::AlignCenter, QStringLiteral("Tým\nTumbrik"));
     painter.end();

@@ -2,16 +2,34 @@
 
 #include <QCloseEvent>
 #include <QFont>
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <initializer_list>
 
+#include "common/formfont.h"
 #include "dialogs/helpwindow.h"
 #include "startup/modalrun.h"
 #include "startup/splashlogo.h"
 #include "ui_splashwindow.h"
+
+namespace {
+// The fixed layout was measured for a narrower face than ours: where a text
+// would not fit its label, its letters move closer together instead.
+void fitToWidth(QLabel& label, QFont font)
+{
+    const int room = label.width() - 2 * label.margin() - 2;
+    const int needed = QFontMetrics(font).horizontalAdvance(label.text());
+    if (needed > room && label.text().size() > 1)
+        font.setLetterSpacing(QFont::AbsoluteSpacing,
+                              qreal(room - needed) / (label.text().size() - 1));
+    label.setFont(font);
+}
+} // namespace
 
 TForm2::TForm2(QWidget* parent) : QDialog(parent), ui(new Ui::TForm2), Timer1(new QTimer(this))
 {
@@ -19,16 +37,12 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent), ui(new Ui::TForm2), Timer1(ne
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setFixedSize(326, 172);
 
-    QFont formFont = font();
-    formFont.setPixelSize(11);
-    setFont(formFont);
-    QFont titleFont = ui->StaticText5->font();
-    titleFont.setPixelSize(35);
-    titleFont.setBold(true);
-    ui->StaticText5->setFont(titleFont);
-    QFont statusFont = ui->StaticText1->font();
-    statusFont.setPixelSize(13);
-    ui->StaticText1->setFont(statusFont);
+    setFont(formFont());
+    fitToWidth(*ui->StaticText5, formFont(35, true));
+    for (QLabel* text :
+         std::initializer_list<QLabel*>{ui->StaticText3, ui->StaticText2, ui->StaticText6})
+        fitToWidth(*text, text->font());
+    ui->StaticText1->setFont(formFont(13));
 
     ui->Image1->setPixmap(QPixmap::fromImage(splashLogo()));
     ui->Gauge1->SetMaxValue(100);
