@@ -1,9 +1,41 @@
 #include "mainwindow/canvas.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
-#include <vector>
+
+namespace {
+// Direct access to the pixels for the time of one operation: the image is
+// detached once, not on every row.
+class Pixels {
+public:
+    explicit Pixels(QImage& image)
+        : base_(reinterpret_cast<QRgb*>(image.bits())), stride_(image.bytesPerLine() / 4),
+          width_(image.width()), height_(image.height())
+    {
+    }
+
+    // One row of pixels l <= x < r, clipped to the image.
+    void span(int y, int l, int r, QRgb rgb) const
+    {
+        if (y < 0 || y >= height_) return;
+        l = std::max(l, 0);
+        r = std::min(r, width_);
+        if (l >= r) return;
+        QRgb* line = base_ + y * stride_;
+        std::fill(line + l, line + r, rgb);
+    }
+
+private:
+    QRgb* base_;
+    qsizetype stride_;
+    int width_;
+    int height_;
+};
+} // namespace
 
 Canvas::Canvas(QImage& image) : image_(&image)
 {
@@ -23,38 +55,29 @@ TColor Canvas::fromRgb(QRgb rgb)
            static_cast<TColor>(qBlue(rgb)) << 16;
 }
 
-// One row of pixels l <= x < r, clipped to the image.
-void Canvas::span(int y, int l, int r, QRgb rgb)
-{
-    if (y < 0 || y >= height()) return;
-    l = std::max(l, 0);
-    r = std::min(r, width());
-    if (l >= r) return;
-    auto* line = reinterpret_cast<QRgb*>(image_->scanLine(y));
-    std::fill(line + l, line + r, rgb);
-}
-
 void Canvas::fillRect(int l, int t, int r, int b)
 {
+    const Pixels pixels(*image_);
     const QRgb rgb = toRgb(brush_);
     for (int y = std::max(t, 0); y < std::min(b, height()); ++y)
-        span(y, l, r, rgb);
+        pixels.span(y, l, r, rgb);
 }
 
 void Canvas::rectangle(int l, int t, int r, int b)
 {
     if (r <= l || b <= t) return;
+    const Pixels pixels(*image_);
     const QRgb pen = toRgb(pen_);
     if (style_ == BrushStyle::Solid && r - l > 2 && b - t > 2) {
         const QRgb brush = toRgb(brush_);
         for (int y = t + 1; y < b - 1; ++y)
-            span(y, l + 1, r - 1, brush);
+            pixels.span(y, l + 1, r - 1, brush);
     }
-    span(t, l, r, pen);
-    span(b - 1, l, r, pen);
+    pixels.span(t, l, r, pen);
+    pixels.span(b - 1, l, r, pen);
     for (int y = t + 1; y < b - 1; ++y) {
-        span(y, l, l + 1, pen);
-        span(y, r - 1, r, pen);
+        pixels.span(y, l, l + 1, pen);
+        pixels.span(y, r - 1, r, pen);
     }
 }
 
@@ -65,34 +88,35 @@ void Canvas::ellipse(int l, int t, int r, int b)
     if (w <= 0 || h <= 0) return;
     // Row i covers the pixel centres inside the ellipse, from left[i] to
     // w - 1 - left[i]; both halves are mirrored so the shape is symmetric.
-    std::vector<int> left(static_cast<std::size_t>(h));
+    QVarLengthArray<int, 64> left(h);
     const double a = w / 2.0;
     const double bRadius = h / 2.0;
     for (int i = 0; i <= (h - 1) / 2; ++i) {
         const double dy = (i + 0.5 - bRadius) / bRadius;
         const double half = a * std::sqrt(std::max(0.0, 1.0 - dy * dy));
         const int from = std::clamp(static_cast<int>(std::ceil(a - half - 0.5)), 0, (w - 1) / 2);
-        left[static_cast<std::size_t>(i)] = from;
-        left[static_cast<std::size_t>(h - 1 - i)] = from;
+        left[static_cast<qsizetype>(i)] = from;
+        left[static_cast<qsizetype>(h - 1 - i)] = from;
     }
+    const Pixels pixels(*image_);
     const QRgb pen = toRgb(pen_);
     const QRgb brush = toRgb(brush_);
     const bool fill = style_ == BrushStyle::Solid;
     for (int i = 0; i < h; ++i) {
-        const int from = left[static_cast<std::size_t>(i)];
+        const int from = left[static_cast<qsizetype>(i)];
         const int to = w - 1 - from;
         // A pixel is on the outline when one of its four neighbours is outside.
-        const int above = i > 0 ? left[static_cast<std::size_t>(i - 1)] : w;
-        const int below = i + 1 < h ? left[static_cast<std::size_t>(i + 1)] : w;
+        const int above = i > 0 ? left[static_cast<qsizetype>(i - 1)] : w;
+        const int below = i + 1 < h ? left[static_cast<qsizetype>(i + 1)] : w;
         const int inner = std::max({from + 1, above, below});
         const int y = t + i;
         if (inner > w - 1 - inner) {
-            span(y, l + from, l + to + 1, pen);
+            pixels.span(y, l + from, l + to + 1, pen);
             continue;
         }
-        span(y, l + from, l + inner, pen);
-        if (fill) span(y, l + inner, l + w - inner, brush);
-        span(y, l + w - inner, l + to + 1, pen);
+        pixels.span(y, l + from, l + inner, pen);
+        if (fill) pixels.span(y, l + inner, l + w - inner, brush);
+        pixels.span(y, l + w - inner, l + to + 1, pen);
     }
 }
 

@@ -44,8 +44,6 @@ public:
     static TColor fromRgb(QRgb rgb);
 
 private:
-    void span(int y, int l, int r, QRgb rgb);
-
     QImage* image_;
     TColor pen_ = 0x000000;
     TColor brush_ = 0xFFFFFF;
