@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QStringList>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -244,8 +245,30 @@ TEST_F(StartupTest, LinkBeforeStartupIsDoneIsTakenUpAfterwards)
 TEST_F(StartupTest, WindowsKnowEachOther)
 {
     start(recording());
-    startup->Form1()->ui->Testovat1->trigger();
+    TForm1* game = startup->Form1();
+    game->ui->Testovat1->trigger();
     EXPECT_TRUE(startup->Form6()->isVisible()) << "the main window opens the test window";
     startup->Form6()->close();
+
+    // Each help command shows its own page in the one help viewer.
+    QStringList pages;
+    for (QAction* command : {game->ui->Pravidlahry1, game->ui->Pravidlahry2}) {
+        watcher.when([this] { return startup->Form5()->isVisible(); },
+                     [&] {
+                         pages << startup->Form5()->ui->WebBrowser1->source().fileName();
+                         startup->Form5()->close();
+                     });
+        command->trigger();
+    }
+    EXPECT_EQ(pages, (QStringList{QStringLiteral("help.htm"), QStringLiteral("pravidla.htm")}));
+
+    bool aboutShown = false;
+    watcher.when([this] { return startup->Form3()->isVisible(); },
+                 [&] {
+                     aboutShown = true;
+                     startup->Form3()->close();
+                 });
+    game->ui->Oprogramu1->trigger();
+    EXPECT_TRUE(aboutShown);
 }
 } // namespace
