@@ -2,12 +2,15 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFont>
 #include <QGuiApplication>
 #include <QHideEvent>
 #include <QPalette>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 #include <QWindow>
 #include <stdexcept>
@@ -29,11 +32,18 @@ TForm6::TForm6(QWidget* parent)
 {
     ui->setupUi(this);
     setFixedSize(size());
+    // The face and height the main window uses, so the captions fit their boxes.
+    QFont font;
+    font.setFamilies({QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")});
+    font.setPixelSize(11);
+    setFont(font);
     // Closing the test window only hides it; it must never end the program.
     setAttribute(Qt::WA_QuitOnClose, false);
     QPalette memoPalette = ui->Memo1->palette();
     memoPalette.setColor(QPalette::Base, memoPalette.color(QPalette::Window));
     ui->Memo1->setPalette(memoPalette);
+    // Room for the nine report lines without a scroll bar.
+    ui->Memo1->document()->setDocumentMargin(2);
 
     connect(ui->Button1, &QPushButton::clicked, this, &TForm6::Button1Click);
     connect(ui->Button2, &QPushButton::clicked, this, &TForm6::Button2Click);
@@ -252,6 +262,7 @@ void TForm6::writeReport(std::uint16_t games, const TestTally& tally)
     report.tally = tally;
     for (const QString& line : report.Lines())
         ui->Memo1->appendPlainText(line);
+    ui->Memo1->moveCursor(QTextCursor::Start);
 }
 
 void TForm6::releaseControls()
