@@ -2,7 +2,9 @@
 #include <QIcon>
 #include <QObject>
 #include <QPixmap>
+#include <exception>
 
+#include "common/messages.h"
 #include "common/tumbrikicon.h"
 #include "startup/application.h"
 #include "startup/splashwindow.h"
@@ -25,7 +27,13 @@ int main(int argc, char** argv)
     Startup::Options options;
     options.reportTimes = qEnvironmentVariableIsSet("TUMBRIK_STARTUP_TIMES");
     Startup startup(options);
-    startup.Start();
+    try {
+        startup.Start();
+    } catch (const std::exception& e) {
+        // Outside any event handler, so the application's own error box is not reached.
+        Messages::ShowError(QString::fromUtf8(e.what()));
+        return 1;
+    }
     if (startup.Finished()) return 0;
     QObject::connect(startup.Form2(), &TForm2::finished, &app, &QCoreApplication::quit);
     return app.exec();

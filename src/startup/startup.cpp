@@ -23,10 +23,7 @@ Startup::Startup(Options options) : options_(std::move(options)) {}
 
 Startup::~Startup()
 {
-    // The main window and the test window know each other; unlink before
-    // either goes away.
-    if (form1_) form1_->SetTestWindow(nullptr);
-    if (form6_) form6_->SetMainWindow(nullptr);
+    // The later windows know the earlier ones; they go first.
     form5_.reset();
     form1_.reset();
     form3_.reset();

@@ -53,7 +53,6 @@ private:
     void reportTime(const char* what) const;
 
     Options options_;
-    // Destroyed in reverse order: the windows that know the others go first.
     std::unique_ptr<TForm2> form2_;
     std::unique_ptr<TForm7> form7_;
     std::unique_ptr<TForm6> form6_;
