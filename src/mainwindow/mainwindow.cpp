@@ -223,9 +223,12 @@ QAction* TForm1::Item(MenuItem item) const
 
 void TForm1::SetTestWindow(TForm6* form)
 {
+    if (Form6) disconnect(Form6, &TForm6::runFinished, this, &TForm1::RunDeferredRequests);
     Form6 = form;
     // A close asked for during a run is looked at again once the run is over.
-    connect(Form6, &TForm6::runFinished, this, &TForm1::RunDeferredRequests, Qt::QueuedConnection);
+    if (Form6)
+        connect(Form6, &TForm6::runFinished, this, &TForm1::RunDeferredRequests,
+                Qt::QueuedConnection);
 }
 
 void TForm1::SetHelpWindow(TForm5* form)

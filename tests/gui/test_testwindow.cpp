@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
@@ -24,6 +25,7 @@
 #include "engine/random.h"
 #include "engine/tgame.h"
 #include "mainwindow/mainwindow.h"
+#include "startup/startup.h"
 #include "testmode/testreport.h"
 #include "testmode/testwindow.h"
 #include "ui_mainwindow.h"
@@ -511,6 +513,63 @@ TEST_F(TestWindow, UnwritableFileIsReportedAndTheReportKept)
     EXPECT_EQ(ui6().Memo1->toPlainText(), before);
     EXPECT_FALSE(QFile::exists(path));
     expectIdle();
+}
+
+// The whole program: the main window shown by the splash, a visible run, and a
+// close of the main window in the middle of it.
+TEST(TestWindowInTheProgram, CloseDuringARunEndsTheProgramAfterTheReport)
+{
+    Messages::SetHandler([](const MessageRequest&) {});
+    Startup::Options options;
+    options.timerInterval = 1;
+    Startup startup(options);
+    QObject owner;
+    auto every = [&owner](std::function<bool()> step) {
+        auto* timer = new QTimer(&owner);
+        QObject::connect(timer, &QTimer::timeout, timer, [timer, step] {
+            if (step()) timer->stop();
+        });
+        timer->start(1);
+    };
+    bool started = false;
+    bool keptOpen = false;
+    QStringList reportAtClose;
+    every([&] {
+        TForm1* form1 = startup.Form1();
+        if (!form1 || !form1->isVisible() || !startup.Form6()) return false;
+        form1->ui->Testovat1->trigger();
+        Ui::TForm6& ui = *startup.Form6()->ui;
+        ui.CheckBox1->setChecked(true);
+        ui.Edit1->setText(QStringLiteral("12"));
+        QTest::mouseClick(ui.Button1, Qt::LeftButton);
+        started = true;
+        return true;
+    });
+    every([&] {
+        TForm6* form6 = startup.Form6();
+        if (!form6 || !form6->Running() || form6->ui->Gauge2->Progress() < 2) return false;
+        startup.Form1()->close();
+        keptOpen = startup.Form1()->isVisible();
+        QObject::connect(form6, &TForm6::runFinished, &owner, [&reportAtClose, form6] {
+            reportAtClose = form6->ui->Memo1->toPlainText().split('\n');
+        });
+        return true;
+    });
+    startup.Start();
+    QElapsedTimer waited;
+    waited.start();
+    while (!startup.Finished() && waited.elapsed() < 20000)
+        QCoreApplication::processEvents();
+    Messages::SetHandler({});
+
+    ASSERT_TRUE(started);
+    EXPECT_TRUE(keptOpen);
+    EXPECT_TRUE(startup.Finished());
+    ASSERT_EQ(reportAtClose.size(), 9);
+    EXPECT_EQ(reportAtClose[2], QStringLiteral("Počet her: 12"));
+    EXPECT_FALSE(startup.Form1()->isVisible());
+    EXPECT_FALSE(startup.Form6()->isVisible());
+    EXPECT_FALSE(startup.Form6()->Running());
 }
 
 } // namespace
