@@ -6,7 +6,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFont>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenu>
@@ -18,6 +17,7 @@
 #include <exception>
 #include <initializer_list>
 
+#include "common/formfont.h"
 #include "common/messages.h"
 #include "common/textfile.h"
 #include "dialogs/aboutbox.h"
@@ -115,12 +115,7 @@ void TForm1::setUpWindow()
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     ui->centralwidget->setFixedSize(364, 220);
-    // 11 pixels high like the form was laid out for; the condensed face keeps
-    // the Czech captions inside their fixed boxes.
-    QFont font;
-    font.setFamilies({QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")});
-    font.setPixelSize(11);
-    ui->centralwidget->setFont(font);
+    ui->centralwidget->setFont(formFont());
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     ui->Image2->setPixmap(QPixmap(QStringLiteral(":/icons/player1.xpm")));
     ui->Image3->setPixmap(QPixmap(QStringLiteral(":/icons/player2.xpm")));
