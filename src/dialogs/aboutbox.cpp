@@ -2,13 +2,12 @@
 
 #include <QEvent>
 #include <QFont>
-#include <QGuiApplication>
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 #include <QStringList>
 
+#include "common/centre.h"
 #include "common/formfont.h"
 #include "common/tumbrikicon.h"
 #include "ui_aboutbox.h"
@@ -48,9 +47,7 @@ void TForm3::Button1Click()
 
 void TForm3::FormActivate()
 {
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const QRect outer = frameGeometry();
-    move((screen.width() - outer.width()) / 2, (screen.height() - outer.height()) / 2);
+    centreOnPrimaryScreen(*this);
 }
 
 bool TForm3::event(QEvent* event)

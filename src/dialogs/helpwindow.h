@@ -23,6 +23,12 @@ public:
 
     Ui::TForm5* ui;
 
+protected:
+    // Centred on the screen the first time it is shown; later showings keep
+    // where the user left it.
+    void showEvent(QShowEvent* event) override;
+
 private:
+    bool placed_ = false;
     void FormCreate(TGauge* startupGauge);
 };

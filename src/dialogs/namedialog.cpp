@@ -1,7 +1,10 @@
 #include "dialogs/namedialog.h"
 
+#include "common/centre.h"
 #include "common/formfont.h"
 #include "ui_namedialog.h"
+
+#include <QShowEvent>
 
 TForm7::TForm7(QWidget* parent) : QDialog(parent), ui(new Ui::TForm7)
 {
@@ -15,4 +18,13 @@ TForm7::TForm7(QWidget* parent) : QDialog(parent), ui(new Ui::TForm7)
 TForm7::~TForm7()
 {
     delete ui;
+}
+
+void TForm7::showEvent(QShowEvent* event)
+{
+    if (!placed_) {
+        placed_ = true;
+        centreOnPrimaryScreen(*this);
+    }
+    QDialog::showEvent(event);
 }

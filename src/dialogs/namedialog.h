@@ -15,4 +15,12 @@ public:
     ~TForm7() override;
 
     Ui::TForm7* ui;
+
+protected:
+    // Centred on the screen the first time it is shown; later showings keep
+    // where the user left it.
+    void showEvent(QShowEvent* event) override;
+
+private:
+    bool placed_ = false;
 };

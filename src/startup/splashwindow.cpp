@@ -3,14 +3,13 @@
 #include <QCloseEvent>
 #include <QFont>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 #include <initializer_list>
 
+#include "common/centre.h"
 #include "common/formfont.h"
 #include "dialogs/helpwindow.h"
 #include "startup/modalrun.h"
@@ -100,9 +99,7 @@ void TForm2::showEvent(QShowEvent* event)
 {
     if (!placed_) {
         placed_ = true;
-        QRect frame = frameGeometry();
-        frame.moveCenter(QGuiApplication::primaryScreen()->geometry().center());
-        move(frame.topLeft());
+        centreOnPrimaryScreen(*this);
     }
     QDialog::showEvent(event);
 }

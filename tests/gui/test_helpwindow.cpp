@@ -1,6 +1,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -85,6 +87,19 @@ TEST(HelpWindow, WindowIsTheResizableHelpCaption)
     form.show();
     form.resize(700, 500);
     EXPECT_EQ(form.ui->WebBrowser1->size(), QSize(700, 500)) << "the view follows the window";
+}
+
+TEST(HelpWindow, CentredWhenFirstShownThenKeepsItsPlace)
+{
+    TForm5 form;
+    form.show();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(form.pos(), QPoint((screen.width() - form.frameGeometry().width()) / 2,
+                                 (screen.height() - form.frameGeometry().height()) / 2));
+    form.move(12, 34);
+    form.hide();
+    form.show();
+    EXPECT_EQ(form.pos(), QPoint(12, 34));
 }
 
 TEST(HelpWindow, ProgramDirectoryIsUsedWhateverTheWorkingDirectory)

@@ -1,0 +1,8 @@
+#pragma once
+
+class QWidget;
+
+// Moves a window so that its outer frame is centred on the primary screen:
+// edges (screen size - window size) / 2, negative for a window larger than
+// the screen.
+void centreOnPrimaryScreen(QWidget& window);
