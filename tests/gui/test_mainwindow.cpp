@@ -853,9 +853,51 @@ TEST_F(MainWindowTest, GaugeFollowsTheGame)
 {
     form->SetGaugeMax(8);
     form->SetGaugePosition(3);
-    EXPECT_EQ(ui().Gauge1->PercentDone(), 37);
+    EXPECT_EQ(ui().Gauge1->PercentDone(), 37) << "truncated";
     form->SetGaugePosition(20);
-    EXPECT_EQ(ui().Gauge1->Progress(), 8);
+    EXPECT_EQ(ui().Gauge1->Progress(), 8) << "kept within the maximum";
+    form->SetGaugePosition(-1);
+    EXPECT_EQ(ui().Gauge1->Progress(), 0);
+    form->SetGaugePosition(6);
+    form->SetGaugeMax(4);
+    EXPECT_EQ(ui().Gauge1->Progress(), 4) << "a lower maximum lowers the position";
+    form->SetGaugeMax(0);
+    EXPECT_EQ(ui().Gauge1->PercentDone(), 0);
+}
+
+// The computer's search runs outside the event loop, so the gauge must paint
+// before the call returns, and only when what it shows has changed.
+TEST_F(MainWindowTest, GaugeRepaintsAtOnceWhenItsFigureChanges)
+{
+    TGauge* gauge = ui().Gauge1;
+    PaintCounter counter(gauge);
+    form->SetGaugeMax(200);
+    EXPECT_EQ(counter.paints, 1);
+    form->SetGaugePosition(1);
+    EXPECT_EQ(counter.paints, 1) << "still 0 %";
+    form->SetGaugePosition(2);
+    EXPECT_EQ(counter.paints, 2) << "1 %";
+    form->SetGaugeMax(200);
+    EXPECT_EQ(counter.paints, 2) << "the same maximum";
+}
+
+TEST_F(MainWindowTest, GaugeIsBlackOnWhiteInASingleBorder)
+{
+    TGauge* gauge = ui().Gauge1;
+    form->SetGaugeMax(4);
+    form->SetGaugePosition(1);
+    const QImage shown = gauge->grab().toImage();
+    ASSERT_EQ(shown.size(), QSize(129, 20));
+    EXPECT_EQ(shown.pixel(0, 10), qRgb(0, 0, 0)) << "border";
+    EXPECT_EQ(shown.pixel(128, 10), qRgb(0, 0, 0));
+    EXPECT_EQ(shown.pixel(5, 10), qRgb(0, 0, 0)) << "the filled quarter";
+    EXPECT_EQ(shown.pixel(100, 10), qRgb(255, 255, 255));
+    // The text "25%" lies in the middle of the bar.
+    int dark = 0;
+    for (int x = 50; x < 80; ++x)
+        for (int y = 2; y < 18; ++y)
+            dark += qGray(shown.pixel(x, y)) < 128;
+    EXPECT_GT(dark, 10);
 }
 
 struct HelpCase {
@@ -915,8 +957,9 @@ TEST_F(MainWindowTest, WindowCommandsWithoutTheirWindowsDoNothing)
     EXPECT_TRUE(form->isVisible());
 }
 
-TEST_F(MainWindowTest, ClosingByTheCloseBoxIsAccepted)
+TEST_F(MainWindowTest, CloseBoxClosesAlsoWhileHraIsLocked)
 {
+    form->SetTestMenusEnabled(false);
     EXPECT_TRUE(form->close());
     EXPECT_FALSE(form->isVisible());
 }
