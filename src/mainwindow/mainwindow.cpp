@@ -168,7 +168,8 @@ void TForm1::setUpMenus()
             group->addAction(action);
     }
     ui->Zpsobpotvrzen1->menuAction()->setEnabled(false);
-    // Alt+F4 belongs to "Konec" alone; it must not reach the window while "Hra" is locked.
+    // Alt+F4 is the shortcut of "Konec" alone. Qt ignores the shortcuts inside a
+    // disabled menu, so it does nothing while "Hra" is locked; the close box still closes.
     ui->Konec1->setShortcutContext(Qt::WindowShortcut);
 }
 
