@@ -1,7 +1,9 @@
 #include <QGuiApplication>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QObject>
 #include <QPixmap>
+#include <QTranslator>
 #include <exception>
 
 #include "common/messages.h"
@@ -19,6 +21,12 @@ int main(int argc, char** argv)
     // The program ends when the splash closes after the game, not when the
     // last visible window happens to close.
     QGuiApplication::setQuitOnLastWindowClosed(false);
+    // The program speaks Czech whatever the system's language: Qt's own
+    // buttons and file dialogs too.
+    QTranslator qtTexts;
+    if (qtTexts.load(QStringLiteral("qtbase_cs"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtTexts);
     QIcon icon;
     for (const int size : {16, 32, 48, 64})
         icon.addPixmap(QPixmap::fromImage(tumbrikIcon(size)));
