@@ -94,8 +94,8 @@ void TForm6::hideEvent(QHideEvent* event)
 
 void TForm6::FormShow()
 {
-    // The main window may be shown modally; as its transient the test window
-    // still takes input and stays in front of it.
+    // As the main window's transient the test window stays in front of it,
+    // and takes input even while the main window is shown modally.
     if (mainWindow_ && mainWindow_->windowHandle() && windowHandle())
         windowHandle()->setTransientParent(mainWindow_->windowHandle());
     windowShown_ = true;
@@ -144,6 +144,18 @@ void TForm6::Button1Click()
         return;
     }
     if (!mainWindow_) return;
+    if (mainWindow_->moveInProgress()) {
+        // A run started now would lay its games over a move of the main window
+        // that waits for its sound; the press is taken up once the move is done.
+        if (!startPending_) {
+            startPending_ = true;
+            QTimer::singleShot(RetryMs, this, [this] {
+                startPending_ = false;
+                Button1Click();
+            });
+        }
+        return;
+    }
 
     const TestCount count = TestCount::Parse(ui->Edit1->text());
     if (count.status == TestCount::Status::NotANumber) {

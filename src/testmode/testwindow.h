@@ -67,5 +67,6 @@ private:
     TForm1* mainWindow_ = nullptr;
     bool running_ = false;
     bool windowShown_ = false;
+    bool startPending_ = false;
     std::int32_t testNumber_ = 1;
 };

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -25,6 +26,7 @@
 #include "engine/random.h"
 #include "engine/tgame.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/soundplayer.h"
 #include "startup/startup.h"
 #include "testmode/testreport.h"
 #include "testmode/testwindow.h"
@@ -512,6 +514,84 @@ TEST_F(TestWindow, UnwritableFileIsReportedAndTheReportKept)
         << messages[0].text.toStdString();
     EXPECT_EQ(ui6().Memo1->toPlainText(), before);
     EXPECT_FALSE(QFile::exists(path));
+    expectIdle();
+}
+
+// A sound that plays for a few polls after every Play.
+class ShortSound : public SoundPlayer {
+public:
+    void Open() override { open_ = true; }
+    void Close() override { open_ = false; }
+    void Play() override { polls_ = open_ ? 3 : 0; }
+    bool IsPlaying() const override { return open_ && polls_-- > 0; }
+
+private:
+    bool open_ = false;
+    mutable int polls_ = 0;
+};
+
+TEST_F(TestWindow, StopWhileAStoneSoundsFinishesTheMoveFirst)
+{
+    form1.SetSoundPlayer(std::make_unique<ShortSound>());
+    form1.ui->Zvuk1->trigger();
+    ASSERT_TRUE(form1.ui->Zvuk1->isChecked());
+    bool pressedInAMove = false;
+    int stonesAtPress = 0;
+    int stonesAfterPress = 0;
+    whilePumping([&] {
+        if (!form1.moveInProgress() || ui6().Gauge2->Progress() < 1) return false;
+        const TGame& g = form1.Game();
+        stonesAtPress = g.StoneCount[1] + g.StoneCount[2];
+        QTest::mouseClick(ui6().Button1, Qt::LeftButton);
+        stonesAfterPress = g.StoneCount[1] + g.StoneCount[2];
+        pressedInAMove = true;
+        return true;
+    });
+    run(QStringLiteral("3"));
+    ASSERT_TRUE(pressedInAMove);
+    // The new game waited for the move: the board was not set up under it.
+    EXPECT_EQ(stonesAfterPress, stonesAtPress);
+    EXPECT_GT(stonesAtPress, 4);
+    EXPECT_EQ(countedGames(), 1);
+    expectIdle();
+    const TGame& g = form1.Game();
+    EXPECT_EQ(g.StoneCount[1] + g.StoneCount[2], 4);
+    EXPECT_TRUE(g.IsConsistent());
+    EXPECT_FALSE(g.Busy);
+    EXPECT_TRUE(form1.ui->Zvuk1->isChecked()) << "a run leaves the sound setting alone";
+}
+
+TEST_F(TestWindow, RunAskedForDuringAMoveStartsWhenTheMoveIsDone)
+{
+    form1.SetSoundPlayer(std::make_unique<ShortSound>());
+    form1.ui->Zvuk1->trigger();
+    ui6().Edit1->setText(QStringLiteral("1"));
+    bool pressedInAMove = false;
+    bool startedInTheMove = true;
+    whilePumping([&] {
+        if (!form1.moveInProgress()) return false;
+        QTest::mouseClick(ui6().Button1, Qt::LeftButton);
+        startedInTheMove = form6.Running() || !ui6().Memo1->toPlainText().isEmpty();
+        pressedInAMove = true;
+        return true;
+    });
+    // The person's first move: the first cell that player 1 may take.
+    TGame& g = form1.Game();
+    const int cell = g.CellSize;
+    for (int y = 0; y < g.BoardSize && !pressedInAMove; ++y)
+        for (int x = 0; x < g.BoardSize && !pressedInAMove; ++x)
+            if (g.Board(x, y) & 4) {
+                const QPoint at(x * cell + cell / 2, y * cell + cell / 2);
+                form1.Image1MouseDown(Qt::LeftButton, at);
+                form1.Image1MouseUp(Qt::LeftButton, at);
+            }
+    ASSERT_TRUE(pressedInAMove);
+    EXPECT_FALSE(startedInTheMove);
+    QElapsedTimer waited;
+    waited.start();
+    while (ui6().Memo1->toPlainText().isEmpty() && waited.elapsed() < 5000)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(countedGames(), 1);
     expectIdle();
 }
 
