@@ -2,12 +2,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFont>
-#include <QGuiApplication>
 #include <QHideEvent>
 #include <QPalette>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -15,6 +12,8 @@
 #include <QWindow>
 #include <stdexcept>
 
+#include "common/centre.h"
+#include "common/formfont.h"
 #include "common/messages.h"
 #include "common/textfile.h"
 #include "engine/tgame.h"
@@ -32,11 +31,7 @@ TForm6::TForm6(QWidget* parent)
 {
     ui->setupUi(this);
     setFixedSize(size());
-    // The face and height the main window uses, so the captions fit their boxes.
-    QFont font;
-    font.setFamilies({QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")});
-    font.setPixelSize(11);
-    setFont(font);
+    setFont(formFont());
     // Closing the test window only hides it; it must never end the program.
     setAttribute(Qt::WA_QuitOnClose, false);
     QPalette memoPalette = ui->Memo1->palette();
@@ -68,11 +63,7 @@ bool TForm6::QuietRun() const
 
 void TForm6::FormCreate()
 {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        move(area.left() + (area.width() - width()) / 2,
-             area.top() + (area.height() - height()) / 2);
-    }
+    centreOnPrimaryScreen(*this);
     ui->ComboBox1->setCurrentIndex(0);
     ui->ComboBox2->setCurrentIndex(0);
     SaveDialog1.DefaultExt = QStringLiteral("txt");

@@ -5,10 +5,12 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -138,6 +140,15 @@ TEST_F(TestWindow, StartsAsTheFormDescribesIt)
     EXPECT_GT(ui6().Button1->x(), ui6().ComboBox1->geometry().right());
     EXPECT_LT(ui6().Button1->y(), ui6().Button2->y());
     EXPECT_LT(ui6().Button2->y(), ui6().Button3->y());
+}
+
+TEST(TestWindowPlace, IsCentredOnTheScreenWhenCreated)
+{
+    const TForm6 form;
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(form.x(), screen.x() + (screen.width() - form.frameGeometry().width()) / 2);
+    EXPECT_EQ(form.y(), screen.y() + (screen.height() - form.frameGeometry().height()) / 2);
+    EXPECT_EQ(form.ui->ComboBox1->currentText(), QStringLiteral("nízká"));
 }
 
 TEST_F(TestWindow, ShowingLocksTheMenusAndHidingUnlocksThem)
