@@ -7,26 +7,13 @@
 #include "common/messages.h"
 #include "mainwindow/boardimage.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindowfixture.h"
 #include "ui_mainwindow.h"
 
 namespace {
 // The window's game, driven until it raises an error inside a real event.
-class ErrorBoxTest : public testing::Test {
+class ErrorBoxTest : public ShownMainWindow {
 protected:
-    void SetUp() override
-    {
-        Messages::SetHandler([this](const MessageRequest& request) { boxes.push_back(request); });
-        form = std::make_unique<TForm1>();
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    }
-    void TearDown() override
-    {
-        form.reset();
-        Messages::SetHandler({});
-    }
-
-    TGame& game() { return form->Game(); }
     void clickCell(int x, int y)
     {
         QTest::mouseClick(form->ui->Image1, Qt::LeftButton, {}, QPoint(x * 25 + 12, y * 25 + 12));
@@ -41,9 +28,6 @@ protected:
         EXPECT_EQ(ownerOf(game().Board(4, 2)), 1u);
         EXPECT_EQ(form->ui->StaticText3->text(), QStringLiteral("Na řadě je hráč 2"));
     }
-
-    std::unique_ptr<TForm1> form;
-    std::vector<MessageRequest> boxes;
 };
 
 TEST_F(ErrorBoxTest, ComputerWithoutASkillLevelIsAnInternalError)

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "boardfixture.h"
 #include "common/gauge.h"
 #include "common/messages.h"
 #include "dialogs/aboutbox.h"
@@ -20,6 +21,7 @@
 #include "engine/random.h"
 #include "mainwindow/boardimage.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindowfixture.h"
 #include "ui_helpwindow.h"
 #include "ui_mainwindow.h"
 
@@ -40,24 +42,13 @@ protected:
     }
 };
 
-class MainWindowTest : public testing::Test {
+class MainWindowTest : public ShownMainWindow {
 protected:
-    void SetUp() override
-    {
-        Messages::SetHandler([this](const MessageRequest& request) { boxes.push_back(request); });
-        form = std::make_unique<TForm1>();
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    }
     void TearDown() override
     {
-        form.reset();
-        Messages::SetHandler({});
+        ShownMainWindow::TearDown();
         Rng::Global().Force({}, {});
     }
-
-    TGame& game() { return form->Game(); }
-    Ui::TForm1& ui() { return *form->ui; }
     TBoardImage* image() { return ui().Image1; }
     QImage picture() { return image()->picture(); }
 
@@ -90,31 +81,13 @@ protected:
         return {};
     }
 
-    // Sets a position from rows of 'X' (player 1), 'O' (player 2) and '.',
-    // with its marks and counters made consistent, player 1 to move.
+    // A position from rows of 'X' (player 1), 'O' (player 2) and '.', with
+    // consistent marks and counters, player 1 to move, shown.
     void setPosition(const std::vector<std::string>& rows)
     {
-        TGame& g = game();
-        g.StoneCount[1] = 0;
-        g.StoneCount[2] = 0;
-        g.LegalCount[1] = 0;
-        g.LegalCount[2] = 0;
-        for (unsigned y = 0; y < g.BoardSize; ++y) {
-            for (unsigned x = 0; x < g.BoardSize; ++x) {
-                const char c = rows.at(y).at(x);
-                g.Board(x, y) = c == 'X' ? 1 : c == 'O' ? 2 : 0;
-                if (c != '.') ++g.StoneCount[c == 'X' ? 1 : 2];
-            }
-        }
-        for (unsigned y = 0; y < g.BoardSize; ++y)
-            for (unsigned x = 0; x < g.BoardSize; ++x)
-                if (ownerOf(g.Board(x, y)) == 0)
-                    g.RefreshCell(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y));
-        g.CurrentPlayer = 1;
-        g.Busy = false;
-        g.Result = 0;
-        ASSERT_TRUE(g.IsConsistent());
-        g.Draw();
+        ::setPosition(game(), rows);
+        ASSERT_TRUE(game().IsConsistent());
+        game().Draw();
         form->UpdateStatus();
     }
 
@@ -145,12 +118,8 @@ protected:
                 s.cells.push_back(g.Board(x, y));
         return s;
     }
-
-    std::unique_ptr<TForm1> form;
-    std::vector<MessageRequest> boxes;
 };
 
-// ---------------------------------------------------------------------------
 // The window and its components
 
 TEST_F(MainWindowTest, WindowHasItsCaptionAndFixedClientArea)
@@ -249,7 +218,6 @@ TEST_F(MainWindowTest, BoardImageShowsTheOffScreenPicture)
     EXPECT_EQ(form->BoardImageWidth(), 201);
 }
 
-// ---------------------------------------------------------------------------
 // The menu tree
 
 enum class Kind { Command, Check, Radio, Submenu, Separator };
@@ -543,7 +511,6 @@ TEST_F(MainWindowTest, ConfirmationModeCannotBeOpened)
     EXPECT_TRUE(ui().Automaticky1->isChecked());
 }
 
-// ---------------------------------------------------------------------------
 // Display switches
 
 class DisplaySwitchTest : public MainWindowTest, public testing::WithParamInterface<const char*> {};
@@ -597,7 +564,6 @@ TEST_F(MainWindowTest, HintSwitchWorksAfterTheEndWithoutTheBox)
     EXPECT_TRUE(boxes.empty());
 }
 
-// ---------------------------------------------------------------------------
 // Input through the window
 
 TEST_F(MainWindowTest, ClickOnALegalCellMakesThePersonsMove)
@@ -760,7 +726,6 @@ TEST_F(MainWindowTest, NewGameMakesTheBoardPlayableAgain)
     EXPECT_EQ(picture(), form->BufImage.convertToFormat(picture().format()));
 }
 
-// ---------------------------------------------------------------------------
 // The end of a game
 
 // Player 1 plays (2, 0) and takes (1, 0): three stones each, and neither side

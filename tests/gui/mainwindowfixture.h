@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+#include "common/messages.h"
+#include "mainwindow/boardimage.h"
+#include "mainwindow/mainwindow.h"
+#include "ui_mainwindow.h"
+
+// A shown main window whose message boxes are collected instead of shown.
+class ShownMainWindow : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Messages::SetHandler([this](const MessageRequest& request) { boxes.push_back(request); });
+        form = std::make_unique<TForm1>();
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    }
+    void TearDown() override
+    {
+        form.reset();
+        Messages::SetHandler({});
+    }
+
+    TGame& game() { return form->Game(); }
+    Ui::TForm1& ui() { return *form->ui; }
+
+    std::unique_ptr<TForm1> form;
+    std::vector<MessageRequest> boxes;
+};
