@@ -43,9 +43,13 @@ unsigned TGame::randomCell(unsigned p, unsigned legal, bool quiet)
     const Cell mark = markOf(p);
     unsigned n = k;
     if (quiet) {
-        for (std::uint8_t y = 0; y < BoardSize; ++y)
-            for (std::uint8_t x = 0; x < BoardSize; ++x)
-                if ((Board.raw(x, y) & mark) && --n == 0) return pack(x, y);
+        // No branch per cell: only the k-th legal cell ends the walk.
+        for (std::uint8_t y = 0; y < BoardSize; ++y) {
+            for (std::uint8_t x = 0; x < BoardSize; ++x) {
+                n -= (Board.raw(x, y) & mark) != 0;
+                if (n == 0) return pack(x, y);
+            }
+        }
         internalError();
     }
     for (std::uint8_t y = 0; y < BoardSize; ++y) {
