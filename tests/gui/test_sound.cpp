@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "boardfixture.h"
 #include "common/messages.h"
 #include "mainwindow/mainwindow.h"
 #include "ui_mainwindow.h"
@@ -85,27 +86,14 @@ protected:
     TGame& game() { return form.Game(); }
 
     // Person against person on 8 x 8, a fresh game with the position drawn as
-    // rows ('1', '2', '.'), player 1 to move.
+    // rows in the notation of setPosition, player 1 to move.
     void setUpPosition(const BoardRows& rows)
     {
         form.ui->clvscl->trigger();
         form.ui->N8x8->trigger();
-        const bool sound = form.ui->Zvuk1->isChecked();
-        form.ui->Zvuk1->setChecked(false);
         form.ui->Novhra1->trigger();
-        TGame& g = game();
-        for (unsigned x = 0; x < g.BoardSize; ++x)
-            for (unsigned y = 0; y < g.BoardSize; ++y)
-                g.Board(x, y) = 0;
-        g.StoneCount[1] = 0;
-        g.StoneCount[2] = 0;
-        g.LegalCount[1] = 0;
-        g.LegalCount[2] = 0;
-        for (std::uint8_t y = 0; y < rows.size(); ++y)
-            for (std::uint8_t x = 0; x < rows[y].size(); ++x)
-                if (rows[y][x] != '.') g.PutStone(x, y, unsigned(rows[y][x] - '0'));
-        ASSERT_TRUE(g.IsConsistent());
-        form.ui->Zvuk1->setChecked(sound);
+        setPosition(game(), rows);
+        ASSERT_TRUE(game().IsConsistent());
     }
 
     void clickCell(unsigned x, unsigned y)
@@ -116,6 +104,7 @@ protected:
         form.Image1MouseUp(Qt::LeftButton, at);
     }
 
+    // The owner of a cell as a digit.
     char cell(unsigned x, unsigned y) { return char('0' + (game().Board(x, y) & 3)); }
 
     TForm1 form;
@@ -125,12 +114,14 @@ protected:
 
 // Player 1 at (0, 0) turns three stones to the right and then two downwards.
 const BoardRows FiveStoneMove = {
-    ".2221...", //
-    "2.......", //
-    "2.......", //
-    "1.......", //
-    "....1...", //
-    ".....2..", //
+    ".OOOX...", //
+    "O.......", //
+    "O.......", //
+    "X.......", //
+    "....X...", //
+    ".....O..", //
+    "........", //
+    "........", //
 };
 
 TEST_F(SoundTest, SoundIsOffAtStartAndThePlayerClosed)
