@@ -119,7 +119,6 @@ void TForm1::setUpWindow()
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     ui->Image2->setPixmap(QPixmap(QStringLiteral(":/icons/player1.xpm")));
     ui->Image3->setPixmap(QPixmap(QStringLiteral(":/icons/player2.xpm")));
-    BufImage.fill(Qt::white);
 }
 
 void TForm1::setUpMenus()
