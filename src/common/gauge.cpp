@@ -14,8 +14,9 @@ int TGauge::PercentDone() const
 void TGauge::SetMaxValue(int max)
 {
     const int oldPercent = PercentDone();
-    const bool maxChanged = max != max_;
-    max_ = std::max(0, max);
+    const int newMax = std::max(0, max);
+    const bool maxChanged = newMax != max_;
+    max_ = newMax;
     progress_ = std::min(progress_, max_);
     changed(oldPercent, maxChanged);
 }

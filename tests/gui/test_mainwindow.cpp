@@ -844,6 +844,10 @@ TEST_F(MainWindowTest, GaugeRepaintsAtOnceWhenItsFigureChanges)
     EXPECT_EQ(counter.paints, 2) << "1 %";
     form->SetGaugeMax(200);
     EXPECT_EQ(counter.paints, 2) << "the same maximum";
+    form->SetGaugeMax(0);
+    EXPECT_EQ(counter.paints, 3);
+    form->SetGaugeMax(-3);
+    EXPECT_EQ(counter.paints, 3) << "a negative maximum is 0, the same maximum";
 }
 
 TEST_F(MainWindowTest, GaugeIsBlackOnWhiteInASingleBorder)
