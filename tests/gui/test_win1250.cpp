@@ -33,5 +33,6 @@ TEST(Win1250, EveryDefinedByteRoundTrips)
 TEST(Win1250, CharacterOutsideTheCodePageIsNotDropped)
 {
     EXPECT_EQ(toWin1250(QStringLiteral("a日b")).size(), 3);
+    EXPECT_EQ(toWin1250(QStringLiteral("a日b")), QByteArray::fromHex("611a62"));
 }
 } // namespace
