@@ -2,6 +2,6 @@
 
 #include <QFont>
 
-// The font of the small windows: 11 pixels high like the main window's, in
-// the narrow face the fixed layouts were measured for.
+// The font of the program's forms: 11 pixels high by default, in the narrow
+// face the fixed layouts were measured for.
 QFont formFont(int pixelSize = 11, bool bold = false);
