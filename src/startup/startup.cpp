@@ -21,16 +21,7 @@ Startup::Startup() : Startup(Options()) {}
 
 Startup::Startup(Options options) : options_(std::move(options)) {}
 
-Startup::~Startup()
-{
-    // The later windows know the earlier ones; they go first.
-    form5_.reset();
-    form1_.reset();
-    form3_.reset();
-    form6_.reset();
-    form7_.reset();
-    form2_.reset();
-}
+Startup::~Startup() = default;
 
 bool Startup::Finished() const
 {

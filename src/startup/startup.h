@@ -53,6 +53,8 @@ private:
     void reportTime(const char* what) const;
 
     Options options_;
+    // In the order of creation: members are destroyed in reverse, so the later
+    // windows, which know the earlier ones, go first.
     std::unique_ptr<TForm2> form2_;
     std::unique_ptr<TForm7> form7_;
     std::unique_ptr<TForm6> form6_;
