@@ -32,7 +32,6 @@ public:
     bool QuietRun() const;
     // Asks the run in progress to stop after its current move.
     void StopRun() { running_ = false; }
-    std::int32_t TestNumber() const { return testNumber_; }
 
     void FormCreate();
     void FormShow();
