@@ -11,7 +11,7 @@ TForm7::TForm7(QWidget* parent) : QDialog(parent), ui(new Ui::TForm7)
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(146, 103);
+    setFixedSize(size());
     setFont(formFont());
 }
 

@@ -34,7 +34,7 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent), ui(new Ui::TForm2), Timer1(ne
 {
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setFixedSize(326, 172);
+    setFixedSize(size());
 
     setFont(formFont());
     fitToWidth(*ui->StaticText5, formFont(35, true));
