@@ -60,11 +60,6 @@ SelfplayOptions parseOptions(int argc, char** argv)
     return o;
 }
 
-MenuItem sizeItem(unsigned size)
-{
-    return size == 8 ? MenuItem::N8x8 : size == 10 ? MenuItem::N10x10 : MenuItem::N12x12;
-}
-
 SelfplayResult playSeries(const SelfplayOptions& o)
 {
     HeadlessView view;
@@ -126,6 +121,11 @@ void runPerft(const SelfplayOptions& o)
         std::printf("perft d=%u nodes=%llu\n", d, perft(game, d));
 }
 } // namespace
+
+MenuItem sizeItem(unsigned size)
+{
+    return size == 8 ? MenuItem::N8x8 : size == 10 ? MenuItem::N10x10 : MenuItem::N12x12;
+}
 
 std::string summaryLine(const SelfplayResult& r)
 {

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/gameview.h"
+
 struct SelfplayOptions {
     unsigned games = 1000;
     unsigned size = 8;
@@ -29,6 +31,9 @@ struct SelfplayResult {
 
 // The closing line that every run prints last.
 std::string summaryLine(const SelfplayResult& result);
+
+// The main window's menu item for a board of 8, 10 or 12 cells.
+MenuItem sizeItem(unsigned size);
 
 // The same series through the real test window on the offscreen platform
 // (selfplay_window.cpp).

@@ -20,11 +20,6 @@
 #include "ui_testwindow.h"
 
 namespace {
-MenuItem sizeItem(unsigned size)
-{
-    return size == 8 ? MenuItem::N8x8 : size == 10 ? MenuItem::N10x10 : MenuItem::N12x12;
-}
-
 // The number at the end of a line of the report.
 unsigned long long reportValue(const QStringList& report, int line)
 {
