@@ -1,6 +1,5 @@
 #include <QAction>
 #include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -8,12 +7,13 @@
 #include "common/filedialog.h"
 #include "common/messages.h"
 #include "mainwindow/mainwindow.h"
+#include "tempfiles.h"
 #include "ui_mainwindow.h"
 
 using Lines = std::vector<std::string>;
 
 namespace {
-class RecordTest : public testing::Test {
+class RecordTest : public testing::Test, protected TempFiles {
 protected:
     void SetUp() override
     {
@@ -23,22 +23,6 @@ protected:
     {
         Messages::SetHandler({});
         TFileDialog::SetHandler({});
-    }
-
-    QString path(const QString& name) const { return dir.filePath(name); }
-
-    QByteArray contents(const QString& name) const
-    {
-        QFile file(path(name));
-        if (!file.open(QIODevice::ReadOnly)) return "(missing)";
-        return file.readAll();
-    }
-
-    void put(const QString& name, const QByteArray& bytes) const
-    {
-        QFile file(path(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
     }
 
     void save(const QString& name)
@@ -65,16 +49,9 @@ protected:
         return all;
     }
 
-    QTemporaryDir dir;
     TForm1 form;
     std::vector<MessageRequest> messages;
 };
-
-// A literal with its NUL bytes.
-template <std::size_t N> QByteArray raw(const char (&text)[N])
-{
-    return QByteArray(text, qsizetype(N - 1));
-}
 
 const QByteArray Title = "Z\xE1znam tah\xF9 hry Tumbrik";
 

@@ -1,6 +1,5 @@
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
@@ -8,6 +7,7 @@
 #include <vector>
 
 #include "common/textfile.h"
+#include "tempfiles.h"
 
 using Lines = std::vector<std::string>;
 
@@ -15,12 +15,6 @@ namespace {
 QByteArray bytesOf(const char* text, std::size_t size)
 {
     return QByteArray(text, qsizetype(size));
-}
-
-// A literal with its NUL bytes.
-template <std::size_t N> QByteArray raw(const char (&text)[N])
-{
-    return bytesOf(text, N - 1);
 }
 
 struct SplitCase {
@@ -66,24 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
                     SplitCase{"BlanksKept", "  a \t\r\n ", {"  a \t", " "}}),
     [](const testing::TestParamInfo<SplitCase>& info) { return std::string(info.param.name); });
 
-class TextFileTest : public testing::Test {
+class TextFileTest : public testing::Test, protected TempFiles {
 protected:
-    QString path(const QString& name) const { return dir.filePath(name); }
-
-    QByteArray contents(const QString& name) const
-    {
-        QFile file(path(name));
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        return file.readAll();
-    }
-
-    void put(const QString& name, const QByteArray& bytes) const
-    {
-        QFile file(path(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_EQ(file.write(bytes), bytes.size());
-    }
-
     // The message the standard error box would show for a call that fails.
     template <typename F> static std::string messageOf(F call)
     {
@@ -94,8 +72,6 @@ protected:
         }
         return "(no error)";
     }
-
-    QTemporaryDir dir;
 };
 
 TEST_F(TextFileTest, EmptyListGivesAnEmptyFile)
