@@ -276,15 +276,20 @@ void TForm1::Image1MouseDown(Qt::MouseButton, QPoint pos)
     game_.MouseDownAt(pos.x(), pos.y());
 }
 
+template <typename Turn> void TForm1::takeTurn(Turn turn)
+{
+    {
+        DepthGuard guard(turnDepth_);
+        turn();
+    }
+    RunDeferredRequests();
+    UpdateStatus();
+}
+
 void TForm1::Image1MouseUp(Qt::MouseButton button, QPoint pos)
 {
     if (button == Qt::LeftButton) {
-        {
-            DepthGuard turn(turnDepth_);
-            game_.MouseUpAt(pos.x(), pos.y());
-        }
-        RunDeferredRequests();
-        UpdateStatus();
+        takeTurn([this, pos] { game_.MouseUpAt(pos.x(), pos.y()); });
     } else if (button == Qt::RightButton) {
         // Passing in the middle of a move would hand over a board that is half
         // turned: the pass waits for the end of the move.
@@ -301,13 +306,7 @@ void TForm1::FormKeyPress(QChar)
 {
     const bool computerToMove =
         game_.GameType == 2 || (game_.GameType == 1 && game_.CurrentPlayer != game_.HumanPlayer);
-    if (!computerToMove) return;
-    {
-        DepthGuard turn(turnDepth_);
-        game_.PlayTurn(0, 0);
-    }
-    RunDeferredRequests();
-    UpdateStatus();
+    if (computerToMove) takeTurn([this] { game_.PlayTurn(0, 0); });
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event)

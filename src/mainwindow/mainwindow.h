@@ -114,6 +114,9 @@ private:
     void setUpWindow();
     void setUpMenus();
     void connectHandlers();
+    // A turn of the game; what was asked for while it ran is carried out before
+    // the status panel shows its outcome.
+    template <typename Turn> void takeTurn(Turn turn);
     void setGameTypeMenus(bool firstPlayer, bool skill1, bool skill2);
     BoardLook look() const;
     void showHelp(const QString& page);
