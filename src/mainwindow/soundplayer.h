@@ -19,10 +19,8 @@ public:
     // False when nothing is open.
     virtual bool IsPlaying() const = 0;
 
-    static QString DefaultFileName() { return QStringLiteral("C:\\WINDOWS\\MEDIA\\Chimes.wav"); }
-
     // The program never changes it.
-    QString FileName = DefaultFileName();
+    QString FileName = QStringLiteral("C:\\WINDOWS\\MEDIA\\Chimes.wav");
 
     // FileName where it exists; otherwise the file of that name in the
     // program's directory, where the build puts the chime.
