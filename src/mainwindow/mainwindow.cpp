@@ -360,13 +360,11 @@ void TForm1::PossibleOppClick()
 
 void TForm1::Predloha1Click()
 {
-    ui->Predloha1->setChecked(true);
     game_.Draw();
 }
 
 void TForm1::Predloha2Click()
 {
-    ui->Predloha2->setChecked(true);
     game_.Draw();
 }
 
