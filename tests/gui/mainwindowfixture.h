@@ -10,7 +10,8 @@
 #include "mainwindow/mainwindow.h"
 #include "ui_mainwindow.h"
 
-// A shown main window whose message boxes are collected instead of shown.
+// A shown main window whose message boxes are collected instead of shown,
+// played through real mouse and key events.
 class ShownMainWindow : public testing::Test {
 protected:
     void SetUp() override
@@ -28,6 +29,19 @@ protected:
 
     TGame& game() { return form->Game(); }
     Ui::TForm1& ui() { return *form->ui; }
+    TBoardImage* image() { return ui().Image1; }
+
+    QPoint cellCentre(int x, int y)
+    {
+        const int c = game().CellSize;
+        return {x * c + c / 2, y * c + c / 2};
+    }
+    void click(QPoint pos, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseClick(image(), button, {}, pos);
+    }
+    void clickCell(int x, int y) { click(cellCentre(x, y)); }
+    void key(char c = 'a') { QTest::keyClick(form.get(), c); }
 
     std::unique_ptr<TForm1> form;
     std::vector<MessageRequest> boxes;

@@ -1,11 +1,9 @@
-#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 #include <stdexcept>
 #include <vector>
 
 #include "common/messages.h"
-#include "mainwindow/boardimage.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindowfixture.h"
 #include "ui_mainwindow.h"
@@ -14,11 +12,6 @@ namespace {
 // The window's game, driven until it raises an error inside a real event.
 class ErrorBoxTest : public ShownMainWindow {
 protected:
-    void clickCell(int x, int y)
-    {
-        QTest::mouseClick(form->ui->Image1, Qt::LeftButton, {}, QPoint(x * 25 + 12, y * 25 + 12));
-    }
-
     // The window answers: a new game from the menu and a move by the person.
     void expectWindowAnswers()
     {
@@ -35,14 +28,14 @@ TEST_F(ErrorBoxTest, ComputerWithoutASkillLevelIsAnInternalError)
     clickCell(4, 2);
     ASSERT_EQ(game().CurrentPlayer, 2);
     game().Skill[2] = 0;
-    QTest::keyClick(form.get(), 'a');
+    key();
 
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].kind, MessageKind::Error);
     EXPECT_EQ(boxes[0].title, QStringLiteral("Tumbrik V.1.0"));
     EXPECT_EQ(boxes[0].text, QStringLiteral("Internal error."));
     EXPECT_TRUE(game().Busy) << "no turn until a new game";
-    QTest::keyClick(form.get(), 'a');
+    key();
     EXPECT_EQ(boxes.size(), 1u) << "the locked game raises nothing more";
     expectWindowAnswers();
 }

@@ -49,20 +49,7 @@ protected:
         ShownMainWindow::TearDown();
         Rng::Global().Force({}, {});
     }
-    TBoardImage* image() { return ui().Image1; }
     QImage picture() { return image()->picture(); }
-
-    QPoint cellCentre(int x, int y)
-    {
-        const int c = game().CellSize;
-        return {x * c + c / 2, y * c + c / 2};
-    }
-    void click(QPoint pos, Qt::MouseButton button = Qt::LeftButton)
-    {
-        QTest::mouseClick(image(), button, {}, pos);
-    }
-    void clickCell(int x, int y) { click(cellCentre(x, y)); }
-    void key(char c = 'a') { QTest::keyClick(form.get(), c); }
 
     // A new game of the given type from the menu, player 1 to move.
     void newGame(QAction* type)
