@@ -114,7 +114,6 @@ void TForm1::setUpWindow()
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    ui->centralwidget->setFixedSize(364, 220);
     ui->centralwidget->setFont(formFont());
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     ui->Image2->setPixmap(QPixmap(QStringLiteral(":/icons/player1.xpm")));
