@@ -46,9 +46,6 @@ public:
     // The whole menu "Hra" and "Testovat úspěšnost...", locked while the test window is shown.
     void SetTestMenusEnabled(bool enabled);
 
-    // The menu item that holds a setting of the game or the renderer.
-    QAction* Item(MenuItem item) const;
-
     Ui::TForm1* ui;
     // The off-screen board; the renderer composes every picture here first.
     QImage BufImage;
@@ -111,6 +108,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The menu item that holds a setting of the game or the renderer.
+    QAction* Item(MenuItem item) const;
     void setUpWindow();
     void setUpMenus();
     void connectHandlers();
