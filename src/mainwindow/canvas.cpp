@@ -57,9 +57,16 @@ TColor Canvas::fromRgb(QRgb rgb)
 
 void Canvas::fillRect(int l, int t, int r, int b)
 {
-    const Pixels pixels(*image_);
     const QRgb rgb = toRgb(brush_);
-    for (int y = std::max(t, 0); y < std::min(b, height()); ++y)
+    // Every drawing of the board starts with the whole image; QImage fills it
+    // with wide stores, the row loop below one pixel at a time.
+    if (l <= 0 && t <= 0 && r >= width() && b >= height()) {
+        image_->fill(rgb);
+        return;
+    }
+    const Pixels pixels(*image_);
+    const int bottom = std::min(b, height());
+    for (int y = std::max(t, 0); y < bottom; ++y)
         pixels.span(y, l, r, rgb);
 }
 

@@ -77,6 +77,9 @@ TEST_F(CanvasTest, FillRectIsClippedToTheImage)
     canvas.setBrushColor(Red);
     canvas.fillRect(-5, -5, 2, 100);
     EXPECT_EQ(count(Red), 2 * 30);
+    canvas.setBrushColor(Blue);
+    canvas.fillRect(-1, -1, 41, 31);
+    EXPECT_EQ(count(Blue), 40 * 30) << "past every edge";
 }
 
 TEST_F(CanvasTest, RectangleOutlinesLastColumnAndRowInside)
