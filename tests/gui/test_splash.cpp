@@ -11,6 +11,7 @@
 
 #include "common/gauge.h"
 #include "dialogs/helpwindow.h"
+#include "loopwatch.h"
 #include "startup/linklabel.h"
 #include "startup/splashwindow.h"
 #include "ui_helpwindow.h"
@@ -112,14 +113,7 @@ protected:
 
     void watch(std::function<bool()> condition, std::function<void()> action)
     {
-        auto* timer = new QTimer(&splash);
-        QObject::connect(timer, &QTimer::timeout, timer, [timer, condition, action] {
-            if (condition()) {
-                timer->stop();
-                action();
-            }
-        });
-        timer->start(1);
+        actWhen(&splash, std::move(condition), std::move(action));
     }
 
     TForm2 splash;

@@ -17,6 +17,7 @@
 #include "dialogs/aboutbox.h"
 #include "dialogs/helpwindow.h"
 #include "dialogs/namedialog.h"
+#include "loopwatch.h"
 #include "mainwindow/mainwindow.h"
 #include "startup/linklabel.h"
 #include "startup/splashwindow.h"
@@ -41,14 +42,7 @@ class Watcher : public QObject {
 public:
     void when(std::function<bool()> condition, std::function<void()> action)
     {
-        auto* timer = new QTimer(this);
-        connect(timer, &QTimer::timeout, timer, [timer, condition, action] {
-            if (condition()) {
-                timer->stop();
-                action();
-            }
-        });
-        timer->start(1);
+        actWhen(this, std::move(condition), std::move(action));
     }
 };
 

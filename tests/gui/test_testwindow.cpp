@@ -13,7 +13,6 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -27,6 +26,7 @@
 #include "engine/headlessview.h"
 #include "engine/random.h"
 #include "engine/tgame.h"
+#include "loopwatch.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/soundplayer.h"
 #include "startup/startup.h"
@@ -79,15 +79,7 @@ protected:
     int countedGames() const { return valueOf(4) + valueOf(6) + valueOf(7); }
 
     // Runs f at every pass of pending events until it returns true.
-    void whilePumping(std::function<bool()> f)
-    {
-        auto* timer = new QTimer(&form6);
-        timer->setInterval(0);
-        QObject::connect(timer, &QTimer::timeout, timer, [timer, f] {
-            if (f()) timer->stop();
-        });
-        timer->start();
-    }
+    void whilePumping(std::function<bool()> f) { repeatUntil(&form6, std::move(f), 0); }
 
     void expectIdle()
     {
@@ -615,13 +607,7 @@ TEST(TestWindowInTheProgram, CloseDuringARunEndsTheProgramAfterTheReport)
     options.timerInterval = 1;
     Startup startup(options);
     QObject owner;
-    auto every = [&owner](std::function<bool()> step) {
-        auto* timer = new QTimer(&owner);
-        QObject::connect(timer, &QTimer::timeout, timer, [timer, step] {
-            if (step()) timer->stop();
-        });
-        timer->start(1);
-    };
+    auto every = [&owner](std::function<bool()> step) { repeatUntil(&owner, std::move(step), 1); };
     bool started = false;
     bool keptOpen = false;
     QStringList reportAtClose;
