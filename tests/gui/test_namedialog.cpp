@@ -1,6 +1,8 @@
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -18,6 +20,19 @@ TEST(NameDialog, ExistsHiddenWithItsComponents)
     EXPECT_EQ(dialog.ui->Label1->text(), QStringLiteral("Zadejte jméno hráče"));
     EXPECT_TRUE(dialog.ui->Edit1->text().isEmpty());
     EXPECT_EQ(dialog.ui->Button1->text(), QStringLiteral("Ok"));
+}
+
+TEST(NameDialog, CentredWhenFirstShownThenKeepsItsPlace)
+{
+    TForm7 dialog;
+    dialog.show();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(dialog.pos(), QPoint((screen.width() - dialog.frameGeometry().width()) / 2,
+                                   (screen.height() - dialog.frameGeometry().height()) / 2));
+    dialog.move(12, 34);
+    dialog.hide();
+    dialog.show();
+    EXPECT_EQ(dialog.pos(), QPoint(12, 34));
 }
 
 TEST(NameDialog, OkDoesNothing)
