@@ -227,11 +227,13 @@ void TForm6::playOneGame(TestTally& tally)
         if (running_ && result == 0 && !game.Busy) imposeLevels(game);
     } while (running_ && result == 0);
 
+    // A game stopped before its end counts for nobody.
+    if (result == 0) return;
     if (result == 3)
         ++tally.draws;
-    else if (result != 0 && result == tested)
+    else if (result == tested)
         ++tally.testedWins;
-    else if (result != 0)
+    else
         ++tally.comparedWins;
 }
 
