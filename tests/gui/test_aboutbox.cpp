@@ -1,22 +1,14 @@
-#include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "centred.h"
 #include "dialogs/aboutbox.h"
 #include "ui_aboutbox.h"
 
 namespace {
-QPoint centredOnPrimary(const QWidget& window)
-{
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const QRect outer = window.frameGeometry();
-    return {(screen.width() - outer.width()) / 2, (screen.height() - outer.height()) / 2};
-}
-
 QStringList memoLines(const TForm3& box)
 {
     return box.ui->Memo1->toPlainText().split(QLatin1Char('\n'));

@@ -1,8 +1,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -11,6 +9,7 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
+#include "centred.h"
 #include "common/gauge.h"
 #include "dialogs/helpview.h"
 #include "dialogs/helpwindow.h"
@@ -93,9 +92,7 @@ TEST(HelpWindow, CentredWhenFirstShownThenKeepsItsPlace)
 {
     TForm5 form;
     form.show();
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    EXPECT_EQ(form.pos(), QPoint((screen.width() - form.frameGeometry().width()) / 2,
-                                 (screen.height() - form.frameGeometry().height()) / 2));
+    EXPECT_EQ(form.pos(), centredOnPrimary(form));
     form.move(12, 34);
     form.hide();
     form.show();

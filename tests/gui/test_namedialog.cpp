@@ -1,11 +1,10 @@
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "centred.h"
 #include "dialogs/namedialog.h"
 #include "ui_namedialog.h"
 
@@ -26,9 +25,7 @@ TEST(NameDialog, CentredWhenFirstShownThenKeepsItsPlace)
 {
     TForm7 dialog;
     dialog.show();
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    EXPECT_EQ(dialog.pos(), QPoint((screen.width() - dialog.frameGeometry().width()) / 2,
-                                   (screen.height() - dialog.frameGeometry().height()) / 2));
+    EXPECT_EQ(dialog.pos(), centredOnPrimary(dialog));
     dialog.move(12, 34);
     dialog.hide();
     dialog.show();

@@ -5,12 +5,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -19,6 +17,7 @@
 #include <optional>
 #include <vector>
 
+#include "centred.h"
 #include "common/filedialog.h"
 #include "common/gauge.h"
 #include "common/messages.h"
@@ -137,9 +136,7 @@ TEST_F(TestWindow, StartsAsTheFormDescribesIt)
 TEST(TestWindowPlace, IsCentredOnTheScreenWhenCreated)
 {
     const TForm6 form;
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    EXPECT_EQ(form.x(), screen.x() + (screen.width() - form.frameGeometry().width()) / 2);
-    EXPECT_EQ(form.y(), screen.y() + (screen.height() - form.frameGeometry().height()) / 2);
+    EXPECT_EQ(form.pos(), centredOnPrimary(form));
     EXPECT_EQ(form.ui->ComboBox1->currentText(), QStringLiteral("nízká"));
 }
 
