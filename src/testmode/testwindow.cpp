@@ -164,9 +164,11 @@ void TForm6::Button1Click()
     try {
         playGames(count.games, tally);
     } catch (...) {
-        // A failed game must not leave the window locked and the main window hidden.
+        // A failed game must not leave the window locked, the main window hidden
+        // or a close of the main window waiting for a run that is over.
         finishRun();
         releaseControls();
+        emit runFinished();
         throw;
     }
     finishRun();

@@ -454,6 +454,26 @@ TEST_F(TestWindow, ClosingTheMainWindowThenStoppingClosesBoth)
     EXPECT_FALSE(form6.isVisible());
 }
 
+TEST_F(TestWindow, AGameThatFailsEndsTheRunAndAWaitingCloseIsCarriedOut)
+{
+    ui6().CheckBox1->setChecked(true);
+    whilePumping([&] {
+        if (ui6().Gauge2->Progress() < 2) return false;
+        form1.close();
+        // The next computer move has no level: an internal error.
+        form1.Game().Skill[1] = 0;
+        form1.Game().Skill[2] = 0;
+        return true;
+    });
+    run(QStringLiteral("100"));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, QStringLiteral("Internal error."));
+    EXPECT_FALSE(form6.Running());
+    EXPECT_TRUE(ui6().Button3->isEnabled());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(form1.isVisible()) << "the close asked for during the run";
+}
+
 TEST_F(TestWindow, SaveDialogOffersTheLastName)
 {
     run(QStringLiteral("2"));
