@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <stdexcept>
 
 struct Direction {
     std::int8_t dx;
@@ -13,14 +12,3 @@ struct Direction {
 inline constexpr Direction Directions[8] = {
     {+1, 0}, {+1, +1}, {0, +1}, {-1, +1}, {-1, 0}, {-1, -1}, {0, -1}, {+1, -1},
 };
-
-// The engine's error for states that the cell encoding does not allow.
-class ETumbrikBar : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-[[noreturn]] inline void internalError()
-{
-    throw ETumbrikBar("Internal error");
-}
