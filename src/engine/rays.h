@@ -1,22 +1,19 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 #include "cell.h"
 #include "directions.h"
 
 // How far apart the cells of a ray lie in TBoard::data(), per direction.
-inline constexpr int RayOffsets[8] = {
-    Directions[0].dx * int(TBoard::Capacity) + Directions[0].dy,
-    Directions[1].dx* int(TBoard::Capacity) + Directions[1].dy,
-    Directions[2].dx* int(TBoard::Capacity) + Directions[2].dy,
-    Directions[3].dx* int(TBoard::Capacity) + Directions[3].dy,
-    Directions[4].dx* int(TBoard::Capacity) + Directions[4].dy,
-    Directions[5].dx* int(TBoard::Capacity) + Directions[5].dy,
-    Directions[6].dx* int(TBoard::Capacity) + Directions[6].dy,
-    Directions[7].dx* int(TBoard::Capacity) + Directions[7].dy,
-};
+inline constexpr std::array<int, 8> RayOffsets = [] {
+    std::array<int, 8> offsets{};
+    for (unsigned d = 0; d < 8; ++d)
+        offsets[d] = Directions[d].dx * int(TBoard::Capacity) + Directions[d].dy;
+    return offsets;
+}();
 
 namespace detail {
 // How many cells a walk from (x, y) along d visits before it leaves a board
