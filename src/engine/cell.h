@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 
@@ -35,8 +36,9 @@ public:
     Cell& raw(unsigned x, unsigned y) { return cells_[x][y]; }
     Cell raw(unsigned x, unsigned y) const { return cells_[x][y]; }
 
-    // Cell (x, y) is data()[x * Capacity + y]; ray walks step through it by a
+    // Cell (x, y) is data()[index(x, y)]; ray walks step through it by a
     // fixed offset per direction.
+    static constexpr std::size_t index(std::size_t x, std::size_t y) { return x * Capacity + y; }
     Cell* data() { return &cells_[0][0]; }
     const Cell* data() const { return &cells_[0][0]; }
 

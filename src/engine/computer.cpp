@@ -119,9 +119,9 @@ inline unsigned flipsAlong(const Cell* origin, const std::uint8_t* lengths, unsi
 
 std::uint16_t TGame::CountFlips(std::uint8_t x, std::uint8_t y, unsigned player) const
 {
-    if (x >= BoardSize || y >= BoardSize || BoardSize > TBoard::Capacity) return 0;
+    if (!onBoard(x, y)) return 0;
     const std::uint8_t* lengths = detail::Rays.length[BoardSize][x][y];
-    const Cell* origin = Board.data() + x * TBoard::Capacity + y;
+    const Cell* origin = Board.data() + TBoard::index(x, y);
     const unsigned total =
         flipsAlong<0>(origin, lengths, player) + flipsAlong<1>(origin, lengths, player) +
         flipsAlong<2>(origin, lengths, player) + flipsAlong<3>(origin, lengths, player) +
@@ -134,7 +134,7 @@ std::uint8_t TGame::CountFlipsRay(std::uint8_t x, std::uint8_t y, unsigned playe
 {
     const unsigned length = rayLength(x, y, d);
     const int offset = RayOffsets[d];
-    const Cell* cell = Board.data() + x * TBoard::Capacity + y;
+    const Cell* cell = Board.data() + TBoard::index(x, y);
     for (unsigned k = 1; k <= length; ++k) {
         cell += offset;
         const unsigned owner = ownerOf(*cell);

@@ -81,20 +81,20 @@ void TGame::ClearCell(std::uint8_t x, std::uint8_t y)
 
 void TGame::RefreshCell(std::uint8_t x, std::uint8_t y)
 {
-    if (x >= BoardSize || y >= BoardSize || BoardSize > TBoard::Capacity) {
+    if (!onBoard(x, y)) {
         // Nothing outside the game's board carries a mark.
         ClearCell(x, y);
         return;
     }
     if (ownerOf(Board(x, y)) != 0) ClearCell(x, y);
-    refreshAt(x * TBoard::Capacity + y);
+    refreshAt(TBoard::index(x, y));
 }
 
 void TGame::RefreshRay(std::uint8_t x, std::uint8_t y, unsigned d)
 {
     const unsigned length = rayLength(x, y, d);
     const int offset = RayOffsets[d];
-    const Cell* cell = Board.data() + x * TBoard::Capacity + y;
+    const Cell* cell = Board.data() + TBoard::index(x, y);
     for (unsigned k = 1; k <= length; ++k) {
         cell += offset;
         if (ownerOf(*cell) == 0) {
@@ -108,10 +108,10 @@ void TGame::RefreshRay(std::uint8_t x, std::uint8_t y, unsigned d)
 // RefreshRay in all eight directions, with the ray lengths looked up once.
 void TGame::RefreshAround(std::uint8_t x, std::uint8_t y)
 {
-    if (x >= BoardSize || y >= BoardSize || BoardSize > TBoard::Capacity) return;
+    if (!onBoard(x, y)) return;
     const std::uint8_t* lengths = detail::Rays.length[BoardSize][x][y];
     const Cell* const board = Board.data();
-    const Cell* const origin = board + x * TBoard::Capacity + y;
+    const Cell* const origin = board + TBoard::index(x, y);
     for (unsigned d = 0; d < 8; ++d) {
         const Cell* cell = origin;
         for (unsigned k = lengths[d]; k > 0; --k) {

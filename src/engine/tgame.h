@@ -79,6 +79,11 @@ public:
     bool IsConsistent() const;
 
 private:
+    // Inside the current game's board, and so inside the ray tables.
+    bool onBoard(unsigned x, unsigned y) const
+    {
+        return x < BoardSize && y < BoardSize && BoardSize <= TBoard::Capacity;
+    }
     // The cells a ray walk can visit from (x, y) along d before it leaves the
     // board, and how far apart they lie in Board.data(): the same walk as Step.
     inline unsigned rayLength(unsigned x, unsigned y, unsigned d) const;
@@ -95,7 +100,7 @@ private:
 
 unsigned TGame::rayLength(unsigned x, unsigned y, unsigned d) const
 {
-    if (x >= BoardSize || y >= BoardSize || BoardSize > TBoard::Capacity) return 0;
+    if (!onBoard(x, y)) return 0;
     return detail::Rays.length[BoardSize][x][y][d];
 }
 

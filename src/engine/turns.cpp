@@ -43,7 +43,7 @@ void TGame::PlayTurn(std::uint8_t x, std::uint8_t y)
 void TGame::TryHumanMove(std::uint8_t x, std::uint8_t y)
 {
     // The strip beyond the last cell of the image names a cell outside the game.
-    if (x >= BoardSize || y >= BoardSize) return;
+    if (!onBoard(x, y)) return;
     if (Board(x, y) & markOf(CurrentPlayer)) MakeMove(x, y);
 }
 
