@@ -35,11 +35,7 @@ unsigned TGame::randomCell(unsigned p, unsigned legal, bool quiet)
 {
     unsigned k = static_cast<unsigned>(Rng::Global().Real() * legal) + 1;
     if (k > legal) k = legal;
-    unsigned gaugeMax = legal;
-    if (!quiet) {
-        view_->SetGaugeMax(static_cast<int>(k));
-        gaugeMax = k;
-    }
+    if (!quiet) view_->SetGaugeMax(static_cast<int>(k));
     const Cell mark = markOf(p);
     unsigned n = k;
     if (quiet) {
@@ -55,7 +51,7 @@ unsigned TGame::randomCell(unsigned p, unsigned legal, bool quiet)
     for (std::uint8_t y = 0; y < BoardSize; ++y) {
         for (std::uint8_t x = 0; x < BoardSize; ++x) {
             n -= (Board.raw(x, y) & mark) != 0;
-            view_->SetGaugePosition(static_cast<int>(gaugeMax - n));
+            view_->SetGaugePosition(static_cast<int>(k - n));
             if (n == 0) return pack(x, y);
         }
     }
