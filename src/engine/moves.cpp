@@ -140,11 +140,11 @@ void TGame::FlipRay(std::uint8_t x, std::uint8_t y, unsigned d)
 {
     const unsigned p = checkedPlayer(CurrentPlayer);
     for (;;) {
-        if (!Step(x, y, d)) return;
+        // Only the opponent's stones lie between the new stone and the closing
+        // one; the edge or anything else means the ray was not a capture.
+        if (!Step(x, y, d)) internalError();
         Cell& c = Board.raw(x, y);
         if (ownerOf(c) == p) return;
-        // Only the opponent's stones lie between the new stone and the closing
-        // one; anything else means the ray was not a capture.
         if (ownerOf(c) != 3 - p) internalError();
         c = static_cast<Cell>(p);
         view_->PlayStoneSound();

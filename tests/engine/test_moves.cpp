@@ -279,6 +279,20 @@ TEST(ImpossibleCells, RaiseInternalError)
     EXPECT_EQ(game.Board(0, 0), 16) << "the cell stays as it was";
 }
 
+TEST(ImpossibleCells, FlipRayWithoutAClosingStoneRaises)
+{
+    // Turning a run that no stone of the mover closes is not a capture, whether
+    // the run ends at the edge or on an empty cell.
+    for (const char* row : {"XOOOOOOO", "XOOO...."}) {
+        HeadlessView view;
+        TGame game(view);
+        std::vector<std::string> rows(8, "........");
+        rows[0] = row;
+        setPosition(game, rows);
+        EXPECT_THROW(game.FlipRay(0, 0, 0), ETumbrikBar) << row;
+    }
+}
+
 TEST(ImpossibleCells, MoveIntoCorruptedCellRaisesAndNewGameRecovers)
 {
     HeadlessView view;
