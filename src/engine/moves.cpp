@@ -71,7 +71,8 @@ void TGame::refreshAt(unsigned index)
 
 void TGame::ClearCell(std::uint8_t x, std::uint8_t y)
 {
-    Cell& c = Board(x, y);
+    checkOnBoard(x, y);
+    Cell& c = Board.raw(x, y);
     const unsigned mark = c / 4;
     if (mark > 3) internalError();
     if (mark & 1) --LegalCount[1];
@@ -81,12 +82,8 @@ void TGame::ClearCell(std::uint8_t x, std::uint8_t y)
 
 void TGame::RefreshCell(std::uint8_t x, std::uint8_t y)
 {
-    if (!onBoard(x, y)) {
-        // Nothing outside the game's board carries a mark.
-        ClearCell(x, y);
-        return;
-    }
-    if (ownerOf(Board(x, y)) != 0) ClearCell(x, y);
+    checkOnBoard(x, y);
+    if (ownerOf(Board.raw(x, y)) != 0) ClearCell(x, y);
     refreshAt(TBoard::index(x, y));
 }
 
@@ -105,10 +102,14 @@ void TGame::RefreshRay(std::uint8_t x, std::uint8_t y, unsigned d)
     }
 }
 
-// RefreshRay in all eight directions, with the ray lengths looked up once.
 void TGame::RefreshAround(std::uint8_t x, std::uint8_t y)
 {
-    if (!onBoard(x, y)) return;
+    if (onBoard(x, y)) refreshAround(x, y);
+}
+
+// RefreshRay in all eight directions, with the ray lengths looked up once.
+void TGame::refreshAround(std::uint8_t x, std::uint8_t y)
+{
     const std::uint8_t* lengths = detail::Rays.length[BoardSize][x][y];
     const Cell* const board = Board.data();
     const Cell* const origin = board + TBoard::index(x, y);
@@ -131,7 +132,7 @@ void TGame::PutStone(std::uint8_t x, std::uint8_t y, unsigned p)
     Board.raw(x, y) = static_cast<Cell>(p);
     view_->PlayStoneSound();
     ++StoneCount[p];
-    RefreshAround(x, y);
+    refreshAround(x, y);
     Draw();
     view_->WaitStoneSound(*this);
 }
@@ -151,7 +152,7 @@ void TGame::FlipRay(std::uint8_t x, std::uint8_t y, unsigned d)
         Draw();
         ++StoneCount[p];
         --StoneCount[3 - p];
-        RefreshAround(x, y);
+        refreshAround(x, y);
         view_->WaitStoneSound(*this);
     }
 }

@@ -84,11 +84,19 @@ private:
     {
         return x < BoardSize && y < BoardSize && BoardSize <= TBoard::Capacity;
     }
+    // A cell outside the current game may still hold what a larger board left
+    // there; its marks were never counted, so no operation may touch it.
+    void checkOnBoard(unsigned x, unsigned y) const
+    {
+        if (!onBoard(x, y)) throw std::out_of_range("Cell outside the game's board");
+    }
     // The cells a ray walk can visit from (x, y) along d before it leaves the
     // board, and how far apart they lie in Board.data(): the same walk as Step.
     inline unsigned rayLength(unsigned x, unsigned y, unsigned d) const;
     // Both players' marks for the empty cell at Board.data()[index].
     Cell legalMarksAt(unsigned index) const;
+    // RefreshAround for a cell that ClearCell or Step has already found on the board.
+    void refreshAround(std::uint8_t x, std::uint8_t y);
     // RefreshCell for a cell that a walk has already found on the board.
     void refreshAt(unsigned index);
     unsigned randomCell(unsigned p, unsigned legal, bool quiet);

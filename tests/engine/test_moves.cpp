@@ -307,6 +307,28 @@ TEST(ImpossibleCells, MoveIntoCorruptedCellRaisesAndNewGameRecovers)
     EXPECT_EQ(game.LegalCount[1], 4);
 }
 
+TEST(CheckedValues, CellsLeftOverFromALargerBoardAreRefused)
+{
+    HeadlessView view;
+    view.SetChecked(MenuItem::N12x12, true);
+    TGame game(view);
+    game.Init();
+    view.SetChecked(MenuItem::N8x8, true);
+    game.NewGame();
+    game.Board(10, 3) = markOf(1) | markOf(2);
+    game.Board(3, 10) = 2;
+    EXPECT_THROW(game.ClearCell(10, 3), std::out_of_range);
+    EXPECT_THROW(game.RefreshCell(10, 3), std::out_of_range);
+    EXPECT_THROW(game.PutStone(3, 10, 1), std::out_of_range);
+    EXPECT_THROW(game.MakeMove(10, 3), std::out_of_range);
+    EXPECT_EQ(game.Board(10, 3), markOf(1) | markOf(2));
+    EXPECT_EQ(game.Board(3, 10), 2);
+    EXPECT_EQ(game.StoneCount[1], 2);
+    EXPECT_EQ(game.LegalCount[1], 4);
+    EXPECT_EQ(game.LegalCount[2], 4);
+    EXPECT_TRUE(game.IsConsistent());
+}
+
 TEST(CheckedValues, CountersAndIndexesNeverWrap)
 {
     HeadlessView view;
