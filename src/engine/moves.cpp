@@ -73,8 +73,10 @@ void TGame::ClearCell(std::uint8_t x, std::uint8_t y)
 {
     checkOnBoard(x, y);
     Cell& c = Board.raw(x, y);
+    // Only marks may be cleared: emptying a stone's cell would leave its
+    // owner's count too high, and bits above the marks are never set.
+    if (c & ~MarkMask) internalError();
     const unsigned mark = c / 4;
-    if (mark > 3) internalError();
     if (mark & 1) --LegalCount[1];
     if (mark & 2) --LegalCount[2];
     c = 0;
@@ -82,8 +84,7 @@ void TGame::ClearCell(std::uint8_t x, std::uint8_t y)
 
 void TGame::RefreshCell(std::uint8_t x, std::uint8_t y)
 {
-    checkOnBoard(x, y);
-    if (ownerOf(Board.raw(x, y)) != 0) ClearCell(x, y);
+    ClearCell(x, y);
     refreshAt(TBoard::index(x, y));
 }
 

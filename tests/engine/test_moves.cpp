@@ -293,6 +293,22 @@ TEST(ImpossibleCells, FlipRayWithoutAClosingStoneRaises)
     }
 }
 
+TEST(ImpossibleCells, EmptyingAStonesCellRaises)
+{
+    HeadlessView view;
+    TGame game(view);
+    game.Init();
+    EXPECT_THROW(game.PutStone(3, 3, 2), ETumbrikBar);
+    EXPECT_THROW(game.MakeMove(4, 3), ETumbrikBar);
+    EXPECT_THROW(game.ClearCell(3, 3), ETumbrikBar);
+    EXPECT_THROW(game.RefreshCell(4, 3), ETumbrikBar);
+    EXPECT_EQ(game.Board(3, 3), 1);
+    EXPECT_EQ(game.Board(4, 3), 2);
+    EXPECT_EQ(game.StoneCount[1], 2);
+    EXPECT_EQ(game.StoneCount[2], 2);
+    EXPECT_TRUE(game.IsConsistent());
+}
+
 TEST(ImpossibleCells, MoveIntoCorruptedCellRaisesAndNewGameRecovers)
 {
     HeadlessView view;
