@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/headlessview.h"
+#include "engine/perft.h"
 #include "engine/random.h"
 #include "engine/tgame.h"
 
@@ -90,25 +91,6 @@ SelfplayResult playSeries(const SelfplayOptions& o)
     }
     r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return r;
-}
-
-// A position where either side has no legal move ends the game here, so it
-// has no children.
-unsigned long long perft(const TGame& game, unsigned depth)
-{
-    if (depth == 0) return 1;
-    if (game.LegalCount[1] == 0 || game.LegalCount[2] == 0) return 0;
-    const Cell mark = markOf(game.CurrentPlayer);
-    unsigned long long nodes = 0;
-    for (std::uint8_t y = 0; y < game.BoardSize; ++y) {
-        for (std::uint8_t x = 0; x < game.BoardSize; ++x) {
-            if (!(game.Board(x, y) & mark)) continue;
-            TGame child = game;
-            child.MakeMove(x, y);
-            nodes += perft(child, depth - 1);
-        }
-    }
-    return nodes;
 }
 
 void runPerft(const SelfplayOptions& o)

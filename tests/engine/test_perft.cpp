@@ -3,25 +3,10 @@
 #include <array>
 
 #include "engine/headlessview.h"
+#include "engine/perft.h"
 #include "engine/tgame.h"
 
 namespace {
-// Move counting that walks the engine's own marks with MakeMove on copies.
-unsigned long long enginePerft(const TGame& game, unsigned depth)
-{
-    if (depth == 0) return 1;
-    if (game.LegalCount[1] == 0 || game.LegalCount[2] == 0) return 0;
-    unsigned long long nodes = 0;
-    for (std::uint8_t y = 0; y < game.BoardSize; ++y)
-        for (std::uint8_t x = 0; x < game.BoardSize; ++x)
-            if (game.Board(x, y) & markOf(game.CurrentPlayer)) {
-                TGame child = game;
-                child.MakeMove(x, y);
-                nodes += enginePerft(child, depth - 1);
-            }
-    return nodes;
-}
-
 // An independent generator that recomputes every legal move from the stones
 // alone, with the same end rule: a side without a move ends the game.
 struct Plain {
@@ -99,7 +84,7 @@ TEST_P(Perft, MarksAgreeWithFullRecomputation)
         for (unsigned y = 0; y < game.BoardSize; ++y)
             plain.at(int(x), int(y)) = int(ownerOf(game.Board(x, y)));
     for (unsigned d = 1; d <= GetParam().depth; ++d)
-        EXPECT_EQ(enginePerft(game, d), plainPerft(plain, 1, d)) << "depth " << d;
+        EXPECT_EQ(perft(game, d), plainPerft(plain, 1, d)) << "depth " << d;
 }
 
 INSTANTIATE_TEST_SUITE_P(AllSizes, Perft,
@@ -114,6 +99,6 @@ TEST(Perft, PublishedCountsFromTheStart)
     game.Init();
     const unsigned long long expected[] = {4, 12, 56, 244, 1396, 8200, 55092};
     for (unsigned d = 1; d <= 7; ++d)
-        EXPECT_EQ(enginePerft(game, d), expected[d - 1]) << "depth " << d;
+        EXPECT_EQ(perft(game, d), expected[d - 1]) << "depth " << d;
 }
 } // namespace
