@@ -2,11 +2,13 @@
 // plays them, and perft counts from the start position.
 #include "selfplay.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -16,13 +18,18 @@
 #include "engine/tgame.h"
 
 namespace {
-unsigned parseUnsigned(const char* text, unsigned low, unsigned high, const char* what)
+// A whole number in low ... high, or an error that names the option.
+unsigned long long parseNumber(const std::string& option, const char* text, unsigned long long low,
+                               unsigned long long high)
 {
     char* end = nullptr;
-    const unsigned long value = std::strtoul(text, &end, 10);
-    if (end == text || *end != '\0' || value < low || value > high)
-        throw std::invalid_argument(std::string("bad value for ") + what + ": " + text);
-    return static_cast<unsigned>(value);
+    errno = 0;
+    const unsigned long long value = std::strtoull(text, &end, 10);
+    // strtoull takes "-1" as the largest value instead of refusing it.
+    if (end == text || *end != '\0' || *text == '-' || errno == ERANGE || value < low ||
+        value > high)
+        throw std::invalid_argument("bad value for " + option + ": " + text);
+    return value;
 }
 
 SelfplayOptions parseOptions(int argc, char** argv)
@@ -30,30 +37,32 @@ SelfplayOptions parseOptions(int argc, char** argv)
     SelfplayOptions o;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        auto value = [&](const char* what) {
-            if (i + 1 >= argc)
-                throw std::invalid_argument(std::string("missing value for ") + what);
-            return argv[++i];
+        auto number = [&](unsigned long long low, unsigned long long high) {
+            if (i + 1 >= argc) throw std::invalid_argument("missing value for " + arg);
+            return parseNumber(arg, argv[++i], low, high);
+        };
+        auto unsignedValue = [&](unsigned low, unsigned high) {
+            return static_cast<unsigned>(number(low, high));
         };
         if (arg == "--games") {
-            o.games = parseUnsigned(value("--games"), 1, 100000000, "--games");
+            o.games = unsignedValue(1, 100000000);
         } else if (arg == "--size") {
-            o.size = parseUnsigned(value("--size"), 8, 12, "--size");
+            o.size = unsignedValue(8, 12);
             if (o.size != 8 && o.size != 10 && o.size != 12)
                 throw std::invalid_argument("--size must be 8, 10 or 12");
         } else if (arg == "--levels") {
-            o.levelA = parseUnsigned(value("--levels"), 1, 4, "--levels");
-            o.levelB = parseUnsigned(value("--levels"), 1, 4, "--levels");
+            o.levelA = unsignedValue(1, 4);
+            o.levelB = unsignedValue(1, 4);
         } else if (arg == "--seed") {
-            o.seed = std::strtoull(value("--seed"), nullptr, 10);
+            o.seed = number(0, std::numeric_limits<std::uint64_t>::max());
         } else if (arg == "--window") {
             o.window = true;
         } else if (arg == "--show") {
             o.show = true;
         } else if (arg == "--stop-after") {
-            o.stopAfterMs = parseUnsigned(value("--stop-after"), 1, 3600000, "--stop-after");
+            o.stopAfterMs = unsignedValue(1, 3600000);
         } else if (arg == "--perft") {
-            o.perft = parseUnsigned(value("--perft"), 1, 20, "--perft");
+            o.perft = unsignedValue(1, 20);
         } else {
             throw std::invalid_argument("unknown argument: " + arg);
         }
