@@ -29,8 +29,7 @@ check-format: deps
 format: deps
 	./scripts/check-format --fix
 
-bench: configure
-	cmake --build $(BUILD) -j $(JOBS)
+bench: build
 	./scripts/run-bench $(BUILD)/bin/tumbrik-selfplay
 
 clean:
