@@ -1,5 +1,5 @@
-# The two commands of the README: `make run` and `make test`. Both install what
-# is missing first, so a fresh Debian machine needs nothing else.
+# The commands of the README: `make run`, `make test` and `make bench`. Each
+# installs what is missing first, so a fresh Debian machine needs nothing else.
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
