@@ -3,20 +3,10 @@
 #include <map>
 
 #include "boardfixture.h"
-#include "engine/random.h"
+#include "randomrestore.h"
 
 namespace {
 using Cells = std::vector<std::pair<int, int>>;
-
-// Restores the real generator after a test that forced its draws.
-struct ForcedRandom {
-    ~ForcedRandom()
-    {
-        Rng::Global().Force(nullptr, nullptr);
-        Rng::Global().SetClock(nullptr);
-        Rng::Global().Reseed();
-    }
-};
 
 std::pair<int, int> lastMove(const TGame& before, const TGame& after)
 {
@@ -59,7 +49,7 @@ class LevelOne : public testing::TestWithParam<std::pair<unsigned, std::pair<int
 
 TEST_P(LevelOne, PicksTheKthLegalCellInScanOrder)
 {
-    ForcedRandom restore;
+    RandomRestore restore;
     const unsigned k = GetParam().first;
     // r in [0, 1) with floor(r * 4) + 1 = k.
     Rng::Global().Force([k] { return (k - 1 + 0.5) / 4.0; }, nullptr);
@@ -85,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(StartPosition, LevelOne,
 
 TEST(LevelOne, QuietRunLeavesGaugeAtLegalCount)
 {
-    ForcedRandom restore;
+    RandomRestore restore;
     Rng::Global().Force([] { return 0.0; }, nullptr);
     LoggingView view;
     TGame game(view);
@@ -106,7 +96,7 @@ TEST_P(Ties, EveryStartCellIsACandidate)
 {
     // All four cells score the same at levels 2 to 4: the draw is from 0 ... 3
     // and index i picks the i-th in scan order.
-    ForcedRandom restore;
+    RandomRestore restore;
     const Cells expected = {{4, 2}, {5, 3}, {2, 4}, {3, 5}};
     for (std::uint32_t i = 0; i < 4; ++i) {
         std::uint32_t asked = 0;
@@ -131,7 +121,7 @@ TEST(Ties, ABetterScoreRestartsTheList)
 {
     // X's legal cells in scan order: (2,2) and (4,2) turn one stone each,
     // (0,4) and (4,4) two each: level 3 keeps only the last two.
-    ForcedRandom restore;
+    RandomRestore restore;
     std::uint32_t asked = 0;
     Rng::Global().Force(nullptr, [&asked](std::uint32_t n) {
         asked = n;
@@ -237,13 +227,13 @@ std::vector<std::pair<int, int>> levelOneGame(std::uint32_t clock)
 
 TEST(Random, GamesStartedInTheSameMillisecondDiffer)
 {
-    ForcedRandom restore;
+    RandomRestore restore;
     EXPECT_NE(levelOneGame(1234), levelOneGame(1234));
 }
 
 TEST(Random, FixedSeedGivesTheSameSeries)
 {
-    ForcedRandom restore;
+    RandomRestore restore;
     Rng::Global().Seed(7);
     const auto first = levelOneGame(1);
     Rng::Global().Seed(7);
@@ -252,7 +242,7 @@ TEST(Random, FixedSeedGivesTheSameSeries)
 
 TEST(Random, BelowStaysInRange)
 {
-    ForcedRandom restore;
+    RandomRestore restore;
     Rng::Global().Seed(99);
     for (std::uint32_t n : {1u, 2u, 3u, 49u, 144u})
         for (int i = 0; i < 1000; ++i)
@@ -267,7 +257,7 @@ TEST(Random, BelowStaysInRange)
 // A fixed-seed series whose totals any change to the rules or levels shows.
 TEST(Signature, FixedSeedSeries)
 {
-    ForcedRandom restore;
+    RandomRestore restore;
     Rng::Global().Seed(2026);
     struct Pairing {
         MenuItem size;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "boardfixture.h"
-#include "engine/random.h"
+#include "randomrestore.h"
 
 namespace {
 using Cells = std::vector<std::pair<int, int>>;
@@ -242,6 +242,7 @@ TEST_P(RandomGames, MarksAndCountersStayExactAfterEveryStone)
     } view;
     view.SetChecked(GetParam(), true);
     view.SetChecked(MenuItem::pcvspc, true);
+    RandomRestore restore;
     Rng::Global().Seed(20261218);
     TGame game(view);
     game.Init();
@@ -256,7 +257,6 @@ TEST_P(RandomGames, MarksAndCountersStayExactAfterEveryStone)
         }
     }
     EXPECT_EQ(view.failures, 0);
-    Rng::Global().Reseed();
 }
 
 INSTANTIATE_TEST_SUITE_P(AllSizes, RandomGames,
