@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/headlessview.h"
@@ -47,10 +48,13 @@ inline std::vector<std::string> owners(const TGame& game)
     return rows;
 }
 
-// Cells marked for player p, in scan order, as (x, y) pairs.
-inline std::vector<std::pair<int, int>> marked(const TGame& game, unsigned p)
+// Board cells as (x, y) pairs.
+using Cells = std::vector<std::pair<int, int>>;
+
+// Cells marked for player p, in scan order.
+inline Cells marked(const TGame& game, unsigned p)
 {
-    std::vector<std::pair<int, int>> cells;
+    Cells cells;
     for (unsigned y = 0; y < game.BoardSize; ++y)
         for (unsigned x = 0; x < game.BoardSize; ++x)
             if (game.Board(x, y) & markOf(p)) cells.emplace_back(x, y);

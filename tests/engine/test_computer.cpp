@@ -6,8 +6,6 @@
 #include "randomrestore.h"
 
 namespace {
-using Cells = std::vector<std::pair<int, int>>;
-
 std::pair<int, int> lastMove(const TGame& before, const TGame& after)
 {
     for (unsigned y = 0; y < before.BoardSize; ++y)
@@ -207,7 +205,7 @@ TEST(ComputerMove, SkillZeroIsAnInternalError)
     EXPECT_EQ(game.StoneCount[1], 2);
 }
 
-std::vector<std::pair<int, int>> levelOneGame(std::uint32_t clock)
+Cells levelOneGame(std::uint32_t clock)
 {
     Rng::Global().SetClock([clock] { return clock; });
     HeadlessView view;
@@ -215,7 +213,7 @@ std::vector<std::pair<int, int>> levelOneGame(std::uint32_t clock)
     TGame game(view);
     game.Init();
     game.NewGame();
-    std::vector<std::pair<int, int>> moves;
+    Cells moves;
     while (game.Result == 0) {
         TGame before = game;
         game.ComputerMove();

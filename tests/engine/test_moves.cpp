@@ -4,8 +4,6 @@
 #include "randomrestore.h"
 
 namespace {
-using Cells = std::vector<std::pair<int, int>>;
-
 struct StartCase {
     MenuItem size;
     unsigned boardSize;
@@ -177,7 +175,7 @@ TEST(MakeMove, TurnsDirectionByDirectionNearestFirst)
 
     // Each drawing after the first shows one more turned stone, in the
     // order of Directions (right, down, up-left), nearest first.
-    const std::vector<std::pair<int, int>> expected = {{4, 3}, {3, 4}, {2, 2}, {1, 1}};
+    const Cells expected = {{4, 3}, {3, 4}, {2, 2}, {1, 1}};
     ASSERT_EQ(view.drawn.size(), 1 + expected.size() + 1);
     for (std::size_t i = 0; i < expected.size(); ++i) {
         const auto [x, y] = expected[i];
