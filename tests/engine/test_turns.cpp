@@ -16,8 +16,9 @@ struct TurnsTest : testing::Test {
     // Press and release at the centre of cell (x, y).
     void click(int x, int y)
     {
-        game.MouseDownAt(x * 25 + 12, y * 25 + 12);
-        game.MouseUpAt(x * 25 + 12, y * 25 + 12);
+        const int c = game.CellSize;
+        game.MouseDownAt(x * c + c / 2, y * c + c / 2);
+        game.MouseUpAt(x * c + c / 2, y * c + c / 2);
     }
     unsigned stones() const { return game.StoneCount[1] + game.StoneCount[2]; }
 };
