@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <random>
+#include <stdexcept>
 
 namespace {
 std::uint32_t timeOfDayMs()
@@ -107,8 +108,26 @@ void Rng::SetClock(std::function<std::uint32_t()> clock)
     clock_ = std::move(clock);
 }
 
+// A forced draw outside the promised range would pick a cell that was never a
+// candidate; it stops the move instead. The check wraps the forced function,
+// so the real draws pay nothing for it.
 void Rng::Force(std::function<double()> real, std::function<std::uint32_t(std::uint32_t)> below)
 {
-    forcedReal_ = std::move(real);
-    forcedBelow_ = std::move(below);
+    forcedReal_ = nullptr;
+    forcedBelow_ = nullptr;
+    if (real) {
+        forcedReal_ = [real = std::move(real)] {
+            const double r = real();
+            if (!(r >= 0.0 && r < 1.0))
+                throw std::out_of_range("Forced random real outside [0, 1)");
+            return r;
+        };
+    }
+    if (below) {
+        forcedBelow_ = [below = std::move(below)](std::uint32_t n) {
+            const std::uint32_t i = below(n);
+            if (i >= n) throw std::out_of_range("Forced random draw outside its range");
+            return i;
+        };
+    }
 }

@@ -24,7 +24,8 @@ public:
     void Reseed();
 
     // Test hooks: a clock in milliseconds since midnight, and replacements for
-    // the two draws. An empty function restores the real one.
+    // the two draws, held to the same ranges. An empty function restores the
+    // real one.
     void SetClock(std::function<std::uint32_t()> clock);
     void Force(std::function<double()> real, std::function<std::uint32_t(std::uint32_t)> below);
 

@@ -252,6 +252,21 @@ TEST(Random, BelowStaysInRange)
     }
 }
 
+TEST(Random, ForcedDrawsOutsideTheirRangeAreRefused)
+{
+    RandomRestore restore;
+    Rng::Global().Force([] { return 1.0; }, [](std::uint32_t n) { return n; });
+    EXPECT_THROW(Rng::Global().Real(), std::out_of_range);
+    EXPECT_THROW(Rng::Global().Below(4), std::out_of_range);
+    // A tie among four cells with a forced index past the list: no move is made.
+    HeadlessView view;
+    TGame game(view);
+    game.Init();
+    game.Skill[1] = 2;
+    EXPECT_THROW(game.ComputerMove(), std::out_of_range);
+    EXPECT_EQ(game.StoneCount[1], 2);
+}
+
 // A fixed-seed series whose totals any change to the rules or levels shows.
 TEST(Signature, FixedSeedSeries)
 {
