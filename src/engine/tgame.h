@@ -90,8 +90,8 @@ private:
     {
         if (!onBoard(x, y)) throw std::out_of_range("Cell outside the game's board");
     }
-    // The cells a ray walk can visit from (x, y) along d before it leaves the
-    // board, and how far apart they lie in Board.data(): the same walk as Step.
+    // How many cells a ray walk from (x, y) along d can visit before it leaves
+    // the board: the same walk as Step, looked up instead of stepped.
     inline unsigned rayLength(unsigned x, unsigned y, unsigned d) const;
     // Both players' marks for the empty cell at Board.data()[index].
     Cell legalMarksAt(unsigned index) const;
@@ -112,7 +112,7 @@ unsigned TGame::rayLength(unsigned x, unsigned y, unsigned d) const
     return detail::Rays.length[BoardSize][x][y][d];
 }
 
-// In the header: the public single step of a ray walk.
+// Inline: FlipRay takes one step for every stone it turns.
 bool TGame::Step(std::uint8_t& x, std::uint8_t& y, unsigned d) const
 {
     if (d >= 8) throw std::out_of_range("Direction out of range");
