@@ -72,7 +72,6 @@ public:
     std::uint16_t PositionWeight(std::uint8_t x, std::uint8_t y) const;
 
     void Draw() { view_->Draw(*this); }
-    GameView& View() const { return *view_; }
 
     // True when the marks and both counters equal a full recomputation of the
     // board: the consistency check the tests run after every move.
