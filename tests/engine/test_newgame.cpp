@@ -85,8 +85,6 @@ TEST(NewGame, DrawsBeforeCurrentPlayerIsSetAndInitDrawsAgain)
     EXPECT_EQ(view.players, (std::vector<int>{0, 0, 0, 0, 1}));
 }
 
-const std::vector<std::string> StartHeader = {"Z\xE1znam tah\xF9 hry Tumbrik"};
-
 TEST(RecordHeader, EightLinesOfTheNewGame)
 {
     HeadlessView view;
