@@ -107,6 +107,7 @@ private:
 
 unsigned TGame::rayLength(unsigned x, unsigned y, unsigned d) const
 {
+    if (d >= 8) throw std::out_of_range("Direction out of range");
     if (!onBoard(x, y)) return 0;
     return detail::Rays.length[BoardSize][x][y][d];
 }

@@ -356,5 +356,8 @@ TEST(CheckedValues, CountersAndIndexesNeverWrap)
     EXPECT_THROW(game.ClearCell(0, 0), std::range_error);
     Counter16 c(65535);
     EXPECT_THROW(++c, std::range_error);
+    EXPECT_THROW((void)game.ScanRay(3, 3, 8, 1), std::out_of_range);
+    EXPECT_THROW((void)game.CountFlipsRay(3, 3, 1, 8), std::out_of_range);
+    EXPECT_THROW(game.RefreshRay(3, 3, 8), std::out_of_range);
 }
 } // namespace
