@@ -21,7 +21,8 @@ void TGame::ComputerMove()
         view_->SetGaugeMax(static_cast<int>(legal));
         const unsigned skill = Skill[p];
         if (skill == 0 || skill > 4) internalError();
-        // The test window cannot change its display switch during a move.
+        // Nothing runs between here and the move, so the search asks once; the
+        // move's sound waits may end a run, so the gauge reset below asks again.
         const bool quiet = view_->QuietRun();
         const unsigned cell =
             skill == 1 ? randomCell(p, legal, quiet) : bestCell(p, legal, skill, quiet);
