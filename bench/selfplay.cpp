@@ -70,7 +70,7 @@ SelfplayOptions parseOptions(int argc, char** argv)
     return o;
 }
 
-SelfplayResult playSeries(const SelfplayOptions& o)
+SelfplayResult engineSeries(const SelfplayOptions& o)
 {
     HeadlessView view;
     view.SetChecked(sizeItem(o.size), true);
@@ -80,24 +80,7 @@ SelfplayResult playSeries(const SelfplayOptions& o)
     game.Init();
     SelfplayResult r;
     const auto start = std::chrono::steady_clock::now();
-    for (unsigned g = 0; g < o.games; ++g) {
-        game.NewGame();
-        game.GameType = 2;
-        game.Skill[1] = static_cast<std::uint8_t>(o.levelA);
-        game.Skill[2] = static_cast<std::uint8_t>(o.levelB);
-        while (game.Result == 0) {
-            game.ComputerMove();
-            game.CheckEnd();
-            ++r.moves;
-        }
-        ++r.games;
-        if (game.Result == 1)
-            ++r.wins1;
-        else if (game.Result == 2)
-            ++r.wins2;
-        else
-            ++r.draws;
-    }
+    static_cast<SeriesTally&>(r) = playSeries(game, o.levelA, o.levelB, o.games);
     r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return r;
 }
@@ -142,7 +125,7 @@ int main(int argc, char** argv)
             std::printf("%s\n", summaryLine(playSeriesInWindow(o, argc, argv)).c_str());
             return 0;
         }
-        std::printf("%s\n", summaryLine(playSeries(o)).c_str());
+        std::printf("%s\n", summaryLine(engineSeries(o)).c_str());
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "tumbrik-selfplay: %s\n", e.what());

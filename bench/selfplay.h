@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/gameview.h"
+#include "engine/series.h"
 
 struct SelfplayOptions {
     unsigned games = 1000;
@@ -20,12 +21,7 @@ struct SelfplayOptions {
     unsigned perft = 0;
 };
 
-struct SelfplayResult {
-    unsigned long long games = 0;
-    unsigned long long wins1 = 0;
-    unsigned long long wins2 = 0;
-    unsigned long long draws = 0;
-    unsigned long long moves = 0;
+struct SelfplayResult : SeriesTally {
     double seconds = 0;
 };
 

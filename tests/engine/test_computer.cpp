@@ -3,6 +3,7 @@
 #include <map>
 
 #include "boardfixture.h"
+#include "engine/series.h"
 #include "randomrestore.h"
 
 namespace {
@@ -285,22 +286,9 @@ TEST(Signature, FixedSeedSeries)
         view.quiet = true;
         TGame game(view);
         game.Init();
-        unsigned wins[4] = {0, 0, 0, 0};
-        unsigned moves = 0;
-        for (int g = 0; g < 200; ++g) {
-            game.NewGame();
-            game.GameType = 2;
-            game.Skill[1] = static_cast<std::uint8_t>(p.a);
-            game.Skill[2] = static_cast<std::uint8_t>(p.b);
-            while (game.Result == 0) {
-                game.ComputerMove();
-                game.CheckEnd();
-                ++moves;
-            }
-            ++wins[game.Result];
-        }
-        lines.push_back(std::to_string(wins[1]) + " " + std::to_string(wins[2]) + " " +
-                        std::to_string(wins[3]) + " " + std::to_string(moves));
+        const SeriesTally t = playSeries(game, p.a, p.b, 200);
+        lines.push_back(std::to_string(t.wins1) + " " + std::to_string(t.wins2) + " " +
+                        std::to_string(t.draws) + " " + std::to_string(t.moves));
     }
     EXPECT_EQ(lines, (std::vector<std::string>{"93 101 6 11560", "153 37 10 10460", "180 18 2 9687",
                                                "191 8 1 8274", "194 5 1 12869"}));
