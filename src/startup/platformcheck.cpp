@@ -1,0 +1,71 @@
+#include "startup/platformcheck.h"
+
+#include <QByteArray>
+#include <QtGlobal>
+#include <cstdio>
+#include <cstdlib>
+
+namespace PlatformCheck {
+namespace {
+
+QtMessageHandler previousHandler = nullptr;
+
+QString shownDisplay()
+{
+    for (const char* name : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "DISPLAY"}) {
+        const QString value = qEnvironmentVariable(name);
+        if (!value.isEmpty()) return QStringLiteral("%1=%2").arg(QLatin1String(name), value);
+    }
+    return QStringLiteral("žádný");
+}
+
+void exitOnFatal(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type != QtFatalMsg) {
+        previousHandler(type, context, message);
+        return;
+    }
+    const QString text =
+        QStringLiteral(
+            "tumbrik: okno hry nelze otevřít, grafický displej (%1) není dostupný.\n%2\n")
+            .arg(shownDisplay(), message);
+    std::fputs(text.toLocal8Bit().constData(), stderr);
+    std::fflush(stderr);
+    // Qt is half made at this point; leave without running its destructors.
+    std::_Exit(1);
+}
+
+} // namespace
+
+bool displayNamed()
+{
+    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+QString noDisplayText()
+{
+    return QStringLiteral("tumbrik: není k dispozici žádný grafický displej (není nastavena "
+                          "proměnná DISPLAY ani WAYLAND_DISPLAY); hru spusťte v grafickém "
+                          "prostředí.\n");
+}
+
+FatalGuard::FatalGuard()
+{
+    previousHandler = qInstallMessageHandler(exitOnFatal);
+}
+
+FatalGuard::~FatalGuard()
+{
+    release();
+}
+
+void FatalGuard::release()
+{
+    if (!armed_) return;
+    qInstallMessageHandler(previousHandler);
+    armed_ = false;
+}
+
+} // namespace PlatformCheck
