@@ -7,10 +7,12 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLayout>
 #include <QMenu>
 #include <QMetaObject>
 #include <QPixmap>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QShowEvent>
 #include <QThread>
@@ -69,6 +71,27 @@ template <typename Work> void showingErrors(QWidget* parent, Work work)
 }
 
 const QString RecordFilter = QStringLiteral("Textový soubor|tumbrik*.txt");
+
+// Whether a turn or a pass changed anything that a person could take back.
+bool changed(const TGame& before, const TGame& after)
+{
+    if (before.CurrentPlayer != after.CurrentPlayer || before.Result != after.Result ||
+        before.Busy != after.Busy || before.BoardSize != after.BoardSize)
+        return true;
+    for (unsigned x = 0; x < before.BoardSize; ++x)
+        for (unsigned y = 0; y < before.BoardSize; ++y)
+            if (before.Board(x, y) != after.Board(x, y)) return true;
+    return false;
+}
+
+// A step that one undo takes back starts from a running game with a person to
+// move; against the computer, its reply belongs to the person's step.
+bool personsStep(const TGame& before)
+{
+    if (before.Busy || before.Result != 0) return false;
+    return before.GameType == 0 ||
+           (before.GameType == 1 && before.CurrentPlayer == before.HumanPlayer);
+}
 
 QString resultText(unsigned result)
 {
@@ -166,6 +189,9 @@ void TForm1::setUpMenus()
             group->addAction(action);
     }
     ui->Zpsobpotvrzen1->menuAction()->setEnabled(false);
+    ui->Znovu1->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    updateHistoryActions();
     // Alt+F4 is the shortcut of "Konec" alone. Qt ignores the shortcuts inside a
     // disabled menu, so it does nothing while "Hra" is locked; the close box still closes.
     ui->Konec1->setShortcutContext(Qt::WindowShortcut);
@@ -177,6 +203,8 @@ void TForm1::connectHandlers()
     connect(ui->Image1, &TBoardImage::mouseReleased, this, &TForm1::Image1MouseUp);
 
     connect(ui->Novhra1, &QAction::triggered, this, &TForm1::Reset);
+    connect(ui->Zpttah1, &QAction::triggered, this, &TForm1::Zpttah1Click);
+    connect(ui->Znovu1, &QAction::triggered, this, &TForm1::Znovu1Click);
     for (QAction* action : {ui->N8x8, ui->N10x10, ui->N12x12, ui->ClStart, ui->PcStart,
                             ui->RandomStart, ui->nzk1, ui->stedn1, ui->vysok1, ui->nejvy1, ui->nzk2,
                             ui->stedn2, ui->vysok2, ui->nejvy2, ui->Automaticky1, ui->Klvesa1})
@@ -195,6 +223,7 @@ void TForm1::connectHandlers()
     connect(ui->Predloha2, &QAction::triggered, this, &TForm1::Predloha2Click);
     connect(ui->PossibleCur, &QAction::triggered, this, &TForm1::PossibleCurClick);
     connect(ui->PossibleOpp, &QAction::triggered, this, &TForm1::PossibleOppClick);
+    connect(ui->Vyznaitposledntah1, &QAction::triggered, this, &TForm1::Vyznaitposledntah1Click);
     connect(ui->Zvuk1, &QAction::triggered, this, &TForm1::Zvuk1Click);
 
     connect(ui->Pravidlahry1, &QAction::triggered, this, &TForm1::Pravidlahry1Click);
@@ -239,6 +268,7 @@ void TForm1::SetTestMenusEnabled(bool enabled)
 {
     ui->Hra1->menuAction()->setEnabled(enabled);
     ui->Testovat1->setEnabled(enabled);
+    updateHistoryActions();
 }
 
 void TForm1::UpdateStatus()
@@ -260,13 +290,16 @@ void TForm1::Reset()
 {
     if (moveInProgress()) {
         resetPending_ = true;
-        // The new game makes earlier passes moot.
-        passesPending_ = 0;
+        // The new game makes earlier passes, undos and redos moot.
+        deferred_.clear();
         return;
     }
     resetPending_ = false;
     game_.NewGame();
+    history_.clear();
+    lastStone_.reset();
     game_.Draw();
+    updateHistoryActions();
     UpdateStatus();
 }
 
@@ -277,10 +310,25 @@ void TForm1::Image1MouseDown(Qt::MouseButton, QPoint pos)
 
 template <typename Turn> void TForm1::takeTurn(Turn turn)
 {
+    if (moveInProgress()) {
+        // A turn asked for while a move waits for its sound finds the game busy
+        // and changes nothing; only the move below is watched and filed.
+        {
+            DepthGuard guard(turnDepth_);
+            turn();
+        }
+        UpdateStatus();
+        return;
+    }
+    GameHistory::Entry before = currentEntry();
     {
         DepthGuard guard(turnDepth_);
+        turnStart_ = game_.Board;
+        const auto watched = qScopeGuard([this] { turnStart_.reset(); });
         turn();
+        findPlacedStone();
     }
+    noteStep(std::move(before));
     RunDeferredRequests();
     UpdateStatus();
 }
@@ -293,12 +341,19 @@ void TForm1::Image1MouseUp(Qt::MouseButton button, QPoint pos)
         // Passing in the middle of a move would hand over a board that is half
         // turned: the pass waits for the end of the move.
         if (moveInProgress()) {
-            ++passesPending_;
+            deferred_.push_back(Deferred::Pass);
             return;
         }
-        game_.PassTurn();
-        UpdateStatus();
+        passTurn();
     }
+}
+
+void TForm1::passTurn()
+{
+    GameHistory::Entry before = currentEntry();
+    game_.PassTurn();
+    noteStep(std::move(before));
+    UpdateStatus();
 }
 
 void TForm1::FormKeyPress(QChar)
@@ -310,6 +365,9 @@ void TForm1::FormKeyPress(QChar)
 
 void TForm1::keyPressEvent(QKeyEvent* event)
 {
+    // The keys of "Zpět tah" and "Znovu" stay theirs while the commands are
+    // unavailable: they never make the computer move.
+    if (isHistoryShortcut(*event)) return;
     if (event->text().isEmpty() || (event->modifiers() & Qt::AltModifier)) {
         QMainWindow::keyPressEvent(event);
         return;
@@ -363,6 +421,11 @@ void TForm1::Predloha1Click()
 }
 
 void TForm1::Predloha2Click()
+{
+    game_.Draw();
+}
+
+void TForm1::Vyznaitposledntah1Click()
 {
     game_.Draw();
 }
@@ -470,11 +533,118 @@ void TForm1::RunDeferredRequests()
 {
     if (moveInProgress()) return;
     if (resetPending_) Reset();
-    for (; passesPending_ > 0; --passesPending_) {
-        game_.PassTurn();
-        UpdateStatus();
+    // Taken off the queue first: an end-of-game box shown by one of them runs
+    // events, and with them this again.
+    while (!deferred_.empty()) {
+        const Deferred request = deferred_.front();
+        deferred_.pop_front();
+        switch (request) {
+        case Deferred::Pass:
+            passTurn();
+            break;
+        case Deferred::Undo:
+            Zpttah1Click();
+            break;
+        case Deferred::Redo:
+            Znovu1Click();
+            break;
+        }
     }
+    updateHistoryActions();
     if (closePending_) close();
+}
+
+GameHistory::Entry TForm1::currentEntry()
+{
+    return {GameHistory::stateOf(game_), lastStone_, ui->StaticText3->text()};
+}
+
+void TForm1::noteStep(GameHistory::Entry before)
+{
+    if (changed(before.game, game_)) {
+        if (personsStep(before.game))
+            history_.record(std::move(before));
+        else
+            history_.dropRedo();
+    }
+    updateHistoryActions();
+}
+
+void TForm1::Zpttah1Click()
+{
+    stepThroughHistory(Deferred::Undo);
+}
+
+void TForm1::Znovu1Click()
+{
+    stepThroughHistory(Deferred::Redo);
+}
+
+void TForm1::stepThroughHistory(Deferred direction)
+{
+    if (moveInProgress()) {
+        deferred_.push_back(direction);
+        return;
+    }
+    const bool undo = direction == Deferred::Undo;
+    if (!historyAvailable() || !(undo ? history_.canUndo() : history_.canRedo())) return;
+    std::optional<GameHistory::Entry> entry =
+        undo ? history_.undo(currentEntry()) : history_.redo(currentEntry());
+    if (!entry) {
+        updateHistoryActions();
+        Messages::ShowError(
+            undo ? QStringLiteral("Uložená pozice je poškozená, tah nelze vrátit")
+                 : QStringLiteral("Uložená pozice je poškozená, tah nelze zopakovat"),
+            this);
+        return;
+    }
+    restoreEntry(std::move(*entry));
+}
+
+// No sound and one drawing: the position appears as it was, not replayed.
+void TForm1::restoreEntry(GameHistory::Entry entry)
+{
+    GameHistory::restoreState(game_, std::move(entry.game));
+    lastStone_ = entry.lastStone;
+    ui->StaticText3->setText(entry.turnLine);
+    SetGaugePosition(0);
+    game_.Draw();
+    updateHistoryActions();
+    UpdateStatus();
+}
+
+bool TForm1::historyAvailable() const
+{
+    return ui->Hra1->menuAction()->isEnabled() && !(Form6 && Form6->Running()) &&
+           game_.GameType != 2;
+}
+
+void TForm1::updateHistoryActions()
+{
+    const bool available = historyAvailable();
+    ui->Zpttah1->setEnabled(available && history_.canUndo());
+    ui->Znovu1->setEnabled(available && history_.canRedo());
+}
+
+bool TForm1::isHistoryShortcut(const QKeyEvent& event) const
+{
+    const QKeySequence pressed(event.keyCombination());
+    for (const QAction* action : {ui->Zpttah1, ui->Znovu1})
+        if (action->shortcuts().contains(pressed)) return true;
+    return false;
+}
+
+void TForm1::findPlacedStone()
+{
+    if (!turnStart_) return;
+    for (std::uint8_t x = 0; x < game_.BoardSize; ++x) {
+        for (std::uint8_t y = 0; y < game_.BoardSize; ++y) {
+            if (ownerOf((*turnStart_)(x, y)) == 0 && ownerOf(game_.Board(x, y)) != 0) {
+                lastStone_ = TGame::CellPos{x, y};
+                return;
+            }
+        }
+    }
 }
 
 void TForm1::showEvent(QShowEvent* event)
@@ -495,6 +665,13 @@ BoardLook TForm1::look() const
     return {ui->Predloha1->isChecked(), ui->PossibleCur->isChecked(), ui->PossibleOpp->isChecked()};
 }
 
+std::optional<TGame::CellPos> TForm1::dottedStone() const
+{
+    // A test run plays its games past the window's turns, which keep the last stone.
+    if (!ui->Vyznaitposledntah1->isChecked() || (Form6 && Form6->Running())) return std::nullopt;
+    return lastStone_;
+}
+
 bool TForm1::IsChecked(MenuItem item) const
 {
     return Item(item)->isChecked();
@@ -513,7 +690,9 @@ int TForm1::BoardImageWidth() const
 void TForm1::Draw(const TGame& game)
 {
     if (QuietRun()) return;
-    renderBoard(bufCanvas_, game, look());
+    // The dot moves to a move's stone as soon as it is shown, not at the move's end.
+    if (ui->Vyznaitposledntah1->isChecked()) findPlacedStone();
+    renderBoard(bufCanvas_, game, look(), dottedStone());
     const QRect whole(0, 0, ui->Image1->width(), ui->Image1->height());
     ui->Image1->canvas().copyRect(whole, bufCanvas_, whole);
     ui->Image1->repaint();

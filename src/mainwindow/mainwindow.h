@@ -5,12 +5,15 @@
 #include <QPoint>
 #include <QString>
 #include <array>
+#include <deque>
 #include <memory>
+#include <optional>
 
 #include "common/filedialog.h"
 #include "engine/gameview.h"
 #include "engine/tgame.h"
 #include "mainwindow/canvas.h"
+#include "mainwindow/gamehistory.h"
 #include "mainwindow/renderer.h"
 #include "mainwindow/soundplayer.h"
 
@@ -84,9 +87,15 @@ public:
     void Odkazy1Click();
     void Oprogramu1Click();
     void Konec1Click();
+    // "Zpět tah" takes back one step of a person: a move or a pass, and against
+    // the computer also the computer's reply. "Znovu" puts back what it took.
+    void Zpttah1Click();
+    void Znovu1Click();
+    void Vyznaitposledntah1Click();
 
-    // A new game, a pass or a close asked for while a move waits for its stone
-    // sound is put off; this carries it out once no move is in progress.
+    // A new game, a pass, an undo, a redo or a close asked for while a move
+    // waits for its stone sound is put off; this carries it out once no move is
+    // in progress.
     // Reset is thus "a new game, now or after the move" for any caller.
     void RunDeferredRequests();
     // A turn or a stone's sound is under way; events run inside it.
@@ -118,8 +127,24 @@ private:
     template <typename Turn> void takeTurn(Turn turn);
     void setGameTypeMenus(bool firstPlayer, bool skill1, bool skill2);
     BoardLook look() const;
+    // The stone that carries the last-move dot, when the dot is shown.
+    std::optional<TGame::CellPos> dottedStone() const;
     void showHelp(const QString& page);
     bool closeMustWait() const;
+    void passTurn();
+    // The game as one undo would return to it.
+    GameHistory::Entry currentEntry();
+    // Files the step from the given state, when it changed the game.
+    void noteStep(GameHistory::Entry before);
+    enum class Deferred { Pass, Undo, Redo };
+    // An undo or a redo, put off while a move is in progress.
+    void stepThroughHistory(Deferred direction);
+    void restoreEntry(GameHistory::Entry entry);
+    bool historyAvailable() const;
+    void updateHistoryActions();
+    bool isHistoryShortcut(const QKeyEvent& event) const;
+    // The cell that was empty when the running turn began and holds a stone now.
+    void findPlacedStone();
 
     Canvas bufCanvas_;
     TGame game_;
@@ -131,7 +156,12 @@ private:
     int turnDepth_ = 0;
     int stoneWaitDepth_ = 0;
     bool resetPending_ = false;
-    int passesPending_ = 0;
+    std::deque<Deferred> deferred_;
+    GameHistory history_;
+    // The last stone placed in this game, for the last-move dot.
+    std::optional<TGame::CellPos> lastStone_;
+    // The board as the outermost running turn found it.
+    std::optional<TBoard> turnStart_;
     bool closePending_ = false;
     bool centred_ = false;
 };

@@ -7,6 +7,7 @@ constexpr TColor Silver = 0xC0C0C0;
 constexpr TColor Gray = 0x808080;
 constexpr TColor White = 0xFFFFFF;
 constexpr TColor Black = 0x000000;
+constexpr int DotSize = 5;
 
 TColor lightTint(TColor color)
 {
@@ -56,9 +57,27 @@ void drawHint(Canvas& canvas, const CellBox& box, TColor color, bool grid, int t
     }
     canvas.setBrushStyle(BrushStyle::Solid);
 }
+
+// A dot of 5 x 5 pixels in the middle of the stone, in the other player's
+// colour so that it shows on either stone. The brush comes back as it was, so
+// that the canvas leaves this drawing as it would have without the dot.
+void drawLastStoneDot(Canvas& canvas, const TGame& game, TGame::CellPos cell)
+{
+    if (cell.x >= game.BoardSize || cell.y >= game.BoardSize) return;
+    const unsigned owner = ownerOf(game.Board(cell.x, cell.y));
+    if (owner == 0) return;
+    const int c = game.CellSize;
+    const int l = cell.x * c + (c - DotSize) / 2;
+    const int t = cell.y * c + (c - DotSize) / 2;
+    const TColor brush = canvas.brushColor();
+    canvas.setBrushColor(game.PlayerColor[3 - owner]);
+    canvas.fillRect(l, t, l + DotSize, t + DotSize);
+    canvas.setBrushColor(brush);
+}
 } // namespace
 
-void renderBoard(Canvas& canvas, const TGame& game, const BoardLook& look)
+void renderBoard(Canvas& canvas, const TGame& game, const BoardLook& look,
+                 std::optional<TGame::CellPos> lastStone)
 {
     canvas.setBrushColor(Silver);
     canvas.fillRect(0, 0, canvas.width(), canvas.height());
@@ -84,4 +103,5 @@ void renderBoard(Canvas& canvas, const TGame& game, const BoardLook& look)
                          5 * c / 14);
         }
     }
+    if (lastStone) drawLastStoneDot(canvas, game, *lastStone);
 }

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "mainwindow/canvas.h"
+#include <optional>
 
-class TGame;
+#include "engine/tgame.h"
+#include "mainwindow/canvas.h"
 
 // The display settings that the renderer reads at every drawing.
 struct BoardLook {
@@ -13,4 +14,6 @@ struct BoardLook {
 
 // Paints the whole board of the game onto the canvas. The canvas keeps its
 // pen between calls on purpose: stones take the outline colour last set.
-void renderBoard(Canvas& canvas, const TGame& game, const BoardLook& look);
+// The stone of lastStone, if any, carries the last-move dot.
+void renderBoard(Canvas& canvas, const TGame& game, const BoardLook& look,
+                 std::optional<TGame::CellPos> lastStone = std::nullopt);

@@ -232,6 +232,8 @@ const std::vector<Menu>& menuTree()
         {"Hra1",
          "Hra",
          {{"Novhra1", "Nová hra", Kind::Command, N, Y},
+          {"Zpttah1", "Zpět tah", Kind::Command, N, N},
+          {"Znovu1", "Znovu", Kind::Command, N, N},
           {"Velikost1", "Velikost", Kind::Submenu, N, Y},
           {"Typhry1", "Typ hry", Kind::Submenu, N, Y},
           {"FirstPlayer", "Začínající hráč", Kind::Submenu, N, Y},
@@ -263,6 +265,7 @@ const std::vector<Menu>& menuTree()
          "Nastavení",
          {{"Vzhled1", "Vzhled", Kind::Submenu, N, Y},
           {"Zobrazit1", "Zobrazit", Kind::Submenu, N, Y},
+          {"Vyznaitposledntah1", "Vyznačit poslední tah", Kind::Check, N, Y},
           {"Skill1", "Obtížnost Počítače 1", Kind::Submenu, N, Y},
           {"Skill2", "Obtížnost Počítače 2", Kind::Submenu, N, N},
           {"Zpsobpotvrzen1", "Způsob potvrzení", Kind::Submenu, N, N},
@@ -304,6 +307,15 @@ const std::vector<Menu>& menuTree()
     return tree;
 }
 
+QList<QKeySequence> shortcutsOf(const std::string& item)
+{
+    if (item == "Konec1") return {QKeySequence(Qt::ALT | Qt::Key_F4)};
+    if (item == "Zpttah1") return {QKeySequence(Qt::CTRL | Qt::Key_Z)};
+    if (item == "Znovu1")
+        return {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)};
+    return {};
+}
+
 Kind kindOf(const QAction* action)
 {
     if (action->isSeparator()) return Kind::Separator;
@@ -338,7 +350,7 @@ TEST_P(MenuTreeTest, HoldsItsItemsInOrderWithTheirStartState)
             EXPECT_EQ(action->actionGroup()->actions().size(), actions.size())
                 << "one group per submenu";
         }
-        EXPECT_EQ(action->shortcut().isEmpty(), std::string(e.name) != "Konec1");
+        EXPECT_EQ(action->shortcuts(), shortcutsOf(e.name));
     }
 }
 

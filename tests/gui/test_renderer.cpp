@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "engine/headlessview.h"
 #include "engine/tgame.h"
@@ -292,5 +294,91 @@ TEST_F(RendererTest, StonesBeforeTheFirstOutlinedHintStayGray)
     render(false, true, false);
     EXPECT_EQ(at(25 + 2, 12), Gray);
     EXPECT_EQ(at(25 + 2, 50 + 12), Black);
+}
+struct DotCase {
+    int size;
+    bool grid;
+    unsigned owner;
+    // The dot's first column and row within the cell: the stone's middle less 2.
+    int inset;
+};
+
+std::string dotCaseName(const testing::TestParamInfo<DotCase>& info)
+{
+    const DotCase& c = info.param;
+    return std::to_string(c.size) + (c.grid ? "Grid" : "Checkerboard") + "Player" +
+           std::to_string(c.owner);
+}
+
+class LastStoneDotTest : public RendererTest, public testing::WithParamInterface<DotCase> {};
+
+// The dot is the only difference from the board without it: 5 x 5 pixels of
+// the other player's colour inside the stone, and the canvas leaves the
+// drawing in the same state, so that later drawings stay the same too.
+TEST_P(LastStoneDotTest, DiffersFromTheUndottedBoardByTheDotAlone)
+{
+    const DotCase& p = GetParam();
+    newGame(p.size);
+    // A stone at the far corner, so that both stone colours and every cell size show.
+    const unsigned last = static_cast<unsigned>(p.size - 1);
+    game.Board(last, last) = static_cast<Cell>(p.owner);
+    const TGame::CellPos cell{static_cast<std::uint16_t>(last), static_cast<std::uint16_t>(last)};
+
+    QImage plainImage(201, 201, QImage::Format_RGB32);
+    Canvas plain(plainImage);
+    for (bool hints : {true, false}) {
+        renderBoard(plain, game, {p.grid, hints, hints});
+        renderBoard(canvas, game, {p.grid, hints, hints}, cell);
+    }
+    EXPECT_EQ(canvas.penColor(), plain.penColor());
+    EXPECT_EQ(canvas.brushColor(), plain.brushColor());
+    EXPECT_EQ(canvas.brushStyle(), plain.brushStyle());
+
+    const int c = 201 / p.size;
+    const int left = static_cast<int>(last) * c + p.inset;
+    const TColor stone = p.owner == 1 ? Blue : Red;
+    const TColor other = p.owner == 1 ? Red : Blue;
+    int dotPixels = 0;
+    for (int y = 0; y < 201; ++y) {
+        for (int x = 0; x < 201; ++x) {
+            const bool inDot = x >= left && x < left + 5 && y >= left && y < left + 5;
+            const TColor expected = inDot ? other : Canvas::fromRgb(plainImage.pixel(x, y));
+            if (at(x, y) != expected) ADD_FAILURE() << "pixel " << x << "," << y;
+            dotPixels += inDot;
+        }
+    }
+    EXPECT_EQ(dotPixels, 25);
+    // The dot sits inside the stone, with stone all round it.
+    for (int i = -1; i <= 5; ++i) {
+        EXPECT_EQ(at(left - 1, left + i), stone) << i;
+        EXPECT_EQ(at(left + 5, left + i), stone) << i;
+        EXPECT_EQ(at(left + i, left - 1), stone) << i;
+        EXPECT_EQ(at(left + i, left + 5), stone) << i;
+    }
+}
+
+std::vector<DotCase> dotCases()
+{
+    std::vector<DotCase> cases;
+    for (auto [size, inset] : {std::pair{8, 10}, {10, 7}, {12, 5}})
+        for (bool grid : {true, false})
+            for (unsigned owner : {1u, 2u})
+                cases.push_back({size, grid, owner, inset});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(AllLooks, LastStoneDotTest, testing::ValuesIn(dotCases()), dotCaseName);
+
+TEST_F(RendererTest, NoDotWithoutAStoneOnTheBoard)
+{
+    newGame(8);
+    QImage plainImage(201, 201, QImage::Format_RGB32);
+    Canvas plain(plainImage);
+    renderBoard(plain, game, {true, true, true});
+    for (TGame::CellPos cell : {TGame::CellPos{0, 0}, TGame::CellPos{2, 4}, TGame::CellPos{8, 3},
+                                TGame::CellPos{12, 12}}) {
+        renderBoard(canvas, game, {true, true, true}, cell);
+        EXPECT_EQ(image, plainImage) << cell.x << "," << cell.y;
+    }
 }
 } // namespace

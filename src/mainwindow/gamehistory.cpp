@@ -1,0 +1,58 @@
+#include "mainwindow/gamehistory.h"
+
+#include <utility>
+
+TGame GameHistory::stateOf(TGame& game)
+{
+    // The record is moved aside for the copy and comes back also when the copy throws.
+    struct RecordAside {
+        TGame& game;
+        std::vector<std::string> record;
+        ~RecordAside() { game.GameRecord.swap(record); }
+    } aside{game, {}};
+    aside.record.swap(game.GameRecord);
+    return game;
+}
+
+void GameHistory::restoreState(TGame& game, TGame state)
+{
+    state.GameRecord = std::move(game.GameRecord);
+    game = std::move(state);
+}
+
+void GameHistory::record(Entry before)
+{
+    undo_.push_back(std::move(before));
+    redo_.clear();
+}
+
+void GameHistory::clear()
+{
+    undo_.clear();
+    redo_.clear();
+}
+
+std::optional<GameHistory::Entry> GameHistory::undo(Entry current)
+{
+    return step(undo_, redo_, std::move(current));
+}
+
+std::optional<GameHistory::Entry> GameHistory::redo(Entry current)
+{
+    return step(redo_, undo_, std::move(current));
+}
+
+std::optional<GameHistory::Entry> GameHistory::step(std::vector<Entry>& from,
+                                                    std::vector<Entry>& to, Entry current)
+{
+    if (from.empty()) return std::nullopt;
+    if (!from.back().game.IsConsistent()) {
+        // Going past it would jump two steps at once, so the entries beyond it go too.
+        from.clear();
+        return std::nullopt;
+    }
+    Entry target = std::move(from.back());
+    from.pop_back();
+    to.push_back(std::move(current));
+    return target;
+}
