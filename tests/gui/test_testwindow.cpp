@@ -28,6 +28,7 @@
 #include "loopwatch.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/soundplayer.h"
+#include "smalldisk.h"
 #include "startup/startup.h"
 #include "testmode/testreport.h"
 #include "testmode/testwindow.h"
@@ -534,6 +535,33 @@ TEST_F(TestWindow, UnwritableFileIsReportedAndTheReportKept)
         << messages[0].text.toStdString();
     EXPECT_EQ(ui6().Memo1->toPlainText(), before);
     EXPECT_FALSE(QFile::exists(path));
+    expectIdle();
+}
+
+TEST_F(TestWindow, FullDiskIsReportedAndTheOlderFileKept)
+{
+    SmallDisk disk;
+    if (!disk.mounted()) GTEST_SKIP() << disk.whyNot().toStdString();
+    const QByteArray older = "V\xDDsledek testu 1\r\n\r\nPo\xE8\x65t her: 100\r\n";
+    ASSERT_TRUE(disk.put(QStringLiteral("result.txt"), older));
+    ASSERT_TRUE(disk.fill());
+    run(QStringLiteral("2"));
+    const QString before = ui6().Memo1->toPlainText();
+
+    const QString path = disk.path(QStringLiteral("result.txt"));
+    TFileDialog::PresetAnswer(path);
+    QTest::mouseClick(ui6().Button2, Qt::LeftButton);
+
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].kind, MessageKind::Error);
+    EXPECT_EQ(messages[0].text, QStringLiteral("Výsledek testu nelze uložit do souboru ") +
+                                    QDir::toNativeSeparators(path) + QLatin1Char('.'));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), older);
+    EXPECT_EQ(disk.entries(),
+              (QStringList{QStringLiteral("filler"), QStringLiteral("result.txt")}));
+    EXPECT_EQ(ui6().Memo1->toPlainText(), before);
     expectIdle();
 }
 
