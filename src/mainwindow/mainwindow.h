@@ -119,6 +119,7 @@ private:
     void setGameTypeMenus(bool firstPlayer, bool skill1, bool skill2);
     BoardLook look() const;
     void showHelp(const QString& page);
+    void redraw();
     bool closeMustWait() const;
 
     Canvas bufCanvas_;

@@ -475,6 +475,29 @@ TEST_F(TestWindow, AGameThatFailsEndsTheRunAndAWaitingCloseIsCarriedOut)
     EXPECT_FALSE(form1.isVisible()) << "the close asked for during the run";
 }
 
+TEST_F(TestWindow, ButtonsShowTheirOwnErrorsAndKeepThemInside)
+{
+    run(QStringLiteral("2"));
+    QTemporaryDir dir;
+    TFileDialog::PresetAnswer(dir.filePath(QStringLiteral("chybí/result.txt")));
+    // click() calls the slots straight from the signal, with no event around it.
+    EXPECT_NO_THROW(ui6().Button2->click());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].text.startsWith(QStringLiteral("Výsledek testu nelze uložit")));
+
+    whilePumping([&] {
+        if (!form6.Running()) return false;
+        form1.Game().Skill[1] = 0;
+        form1.Game().Skill[2] = 0;
+        return true;
+    });
+    EXPECT_NO_THROW(ui6().Button1->click());
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[1].kind, MessageKind::Error);
+    EXPECT_EQ(messages[1].text, QStringLiteral("Internal error."));
+    expectIdle();
+}
+
 TEST_F(TestWindow, SaveDialogOffersTheLastName)
 {
     run(QStringLiteral("2"));
