@@ -9,7 +9,7 @@ PLAY_FLAGS = -DTUMBRIK_BUILD_TESTS=OFF -DTUMBRIK_BUILD_BENCH=OFF
 CHECK_FLAGS = -DTUMBRIK_BUILD_TESTS=ON -DTUMBRIK_BUILD_BENCH=ON -DTUMBRIK_WERROR=ON
 
 .PHONY: all deps deps-build configure configure-play build build-play run package uninstall \
-	test format check-format bench clean
+	test asan format check-format bench clean
 
 all: build
 
@@ -43,6 +43,23 @@ uninstall:
 
 test: build check-format
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The whole suite once more, built with AddressSanitizer and
+# UndefinedBehaviorSanitizer in a folder of its own. Leaks inside the system's
+# libraries are listed, each with its owner, in tests/lsan.supp. GCC warns
+# falsely under the sanitizers, so warnings stay errors only in `make test`.
+ASAN_BUILD ?= build-asan
+SANITIZE = -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
+SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:strict_init_order=1:detect_stack_use_after_return=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+asan: deps
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DTUMBRIK_BUILD_TESTS=ON -DTUMBRIK_BUILD_BENCH=ON -DTUMBRIK_WERROR=OFF \
+		-DCMAKE_CXX_FLAGS="$(SANITIZE)" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE)" $(CMAKE_FLAGS)
+	$(SANITIZER_ENV) cmake --build $(ASAN_BUILD) -j $(JOBS)
+	cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
 
 check-format: deps
 	./scripts/check-format

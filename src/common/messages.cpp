@@ -1,6 +1,7 @@
 #include "common/messages.h"
 
 #include <QMessageBox>
+#include <exception>
 
 namespace {
 Messages::Handler& handler()
@@ -44,6 +45,17 @@ QString Messages::ErrorText(const QString& message)
 void Messages::ShowError(const QString& message, QWidget* parent)
 {
     Show(MessageKind::Error, appTitle(), ErrorText(message), parent);
+}
+
+void Messages::ShowCaughtError(QWidget* parent)
+{
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        ShowError(QString::fromUtf8(e.what()), parent);
+    } catch (...) {
+        ShowError(QStringLiteral("Neznámá chyba"), parent);
+    }
 }
 
 void Messages::SetHandler(Handler h)

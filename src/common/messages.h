@@ -33,7 +33,22 @@ public:
     // with a full stop added when its last character sorts after ".".
     static void ShowError(const QString& message, QWidget* parent = nullptr);
     static QString ErrorText(const QString& message);
+    // The standard error box for the exception being handled: its message, or
+    // "Neznámá chyba" for one that is no std::exception. Only inside a catch block.
+    static void ShowCaughtError(QWidget* parent = nullptr);
 
     // Replaces the real boxes; an empty handler restores them.
     static void SetHandler(Handler handler);
 };
+
+// Runs the work of a slot or a handler and shows what it throws in the
+// standard error box. No exception may leave a slot: Qt's signal and event
+// code does not expect one, and what its frames hold is lost when one passes.
+template <typename Work> void showingErrors(QWidget* parent, Work&& work)
+{
+    try {
+        work();
+    } catch (...) {
+        Messages::ShowCaughtError(parent);
+    }
+}

@@ -2,7 +2,11 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <cerrno>
+#include <fcntl.h>
 #include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "common/win1250.h"
 
@@ -17,8 +21,48 @@ namespace {
     fail(QStringLiteral("Soubor %1 je příliš velký: lze načíst nejvýše 16 MiB"), fileName);
 }
 
-// Reads in pieces so that a file that grows, or a device without a size,
-// cannot push more than the limit into memory.
+[[noreturn]] void failToCreate(const QString& fileName)
+{
+    fail(QStringLiteral("Cannot create file %1"), fileName);
+}
+
+[[noreturn]] void failToOpen(const QString& fileName)
+{
+    fail(QStringLiteral("Cannot open file %1"), fileName);
+}
+
+// Asked without opening the file: opening a named pipe waits for a writer,
+// and opening a device may do something of its own.
+bool existsAsSomethingElse(const QByteArray& path)
+{
+    struct stat node {};
+    return ::stat(path.constData(), &node) == 0 && !S_ISREG(node.st_mode);
+}
+
+bool isRegularFile(int fd)
+{
+    struct stat node {};
+    return ::fstat(fd, &node) == 0 && S_ISREG(node.st_mode);
+}
+
+// Opens a regular file for reading and nothing else. The path can become a
+// pipe between the question and the open, so the open cannot block either.
+int openRegularFile(const QString& fileName)
+{
+    const QByteArray path = QFile::encodeName(fileName);
+    if (existsAsSomethingElse(path)) failToOpen(fileName);
+    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) failToOpen(fileName);
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (!isRegularFile(fd) || flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        ::close(fd);
+        failToOpen(fileName);
+    }
+    return fd;
+}
+
+// Reads in pieces so that a file that grows while it is read cannot push more
+// than the limit into memory.
 QByteArray readAtMost(QFile& file, const QString& fileName)
 {
     constexpr qint64 Piece = 64 * 1024;
@@ -43,12 +87,16 @@ void TextFile::WriteLines(const QString& fileName, const std::vector<std::string
         bytes.append(line.data(), qsizetype(line.size()));
         bytes.append("\r\n", 2);
     }
+    // A pipe or a device would be replaced by a regular file.
+    if (existsAsSomethingElse(QFile::encodeName(fileName))) failToCreate(fileName);
     QSaveFile file(fileName);
-    // A file we may write in a folder we may not create files in is still written.
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly)) fail(QStringLiteral("Cannot create file %1"), fileName);
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        fail(QStringLiteral("Do souboru %1 nelze zapsat"), fileName);
+    // Writing in place would empty the old file before the new one is whole.
+    file.setDirectWriteFallback(false);
+    // Unbuffered, so that a full disk fails the write itself: the error of a
+    // buffered write's last flush does not stop commit() from replacing the file.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) failToCreate(fileName);
+    if (file.write(bytes) != bytes.size() || ::fsync(file.handle()) != 0 || !file.commit())
+        failToCreate(fileName);
 }
 
 void TextFile::WriteLines(const QString& fileName, const QStringList& lines)
@@ -62,8 +110,12 @@ void TextFile::WriteLines(const QString& fileName, const QStringList& lines)
 
 std::vector<std::string> TextFile::ReadLines(const QString& fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) fail(QStringLiteral("Cannot open file %1"), fileName);
+    const int fd = openRegularFile(fileName);
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        failToOpen(fileName);
+    }
     if (file.size() > MaxSize) failTooLarge(fileName);
     return SplitLines(readAtMost(file, fileName));
 }

@@ -13,11 +13,14 @@ namespace TextFile {
 // Larger files are refused before anything is read into memory.
 constexpr qint64 MaxSize = 16 * 1024 * 1024;
 
-// The file is replaced only once every line has been written.
+// The file is replaced only once every line has been written and is on the
+// disk; every failure leaves the old file as it was. Only a regular file or a
+// name that does not exist yet is written.
 void WriteLines(const QString& fileName, const std::vector<std::string>& lines);
 // The lines converted to Windows-1250 first.
 void WriteLines(const QString& fileName, const QStringList& lines);
 
+// Only a regular file is read; anything else is refused without waiting.
 std::vector<std::string> ReadLines(const QString& fileName);
 
 // A line ends at CR LF, a lone CR or a lone LF; a last line without an end

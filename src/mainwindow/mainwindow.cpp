@@ -16,7 +16,6 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QThread>
-#include <exception>
 #include <initializer_list>
 
 #include "common/formfont.h"
@@ -58,17 +57,6 @@ private:
     DepthGuard guard_;
     TForm1& form_;
 };
-
-// Qt lets no exception pass through a signal, so a menu handler shows its own
-// failure, in the same standard error box the application object would use.
-template <typename Work> void showingErrors(QWidget* parent, Work work)
-{
-    try {
-        work();
-    } catch (const std::exception& e) {
-        Messages::ShowError(QString::fromUtf8(e.what()), parent);
-    }
-}
 
 const QString RecordFilter = QStringLiteral("Textový soubor|tumbrik*.txt");
 
@@ -295,17 +283,19 @@ void TForm1::Reset()
         return;
     }
     resetPending_ = false;
-    game_.NewGame();
-    history_.clear();
-    lastStone_.reset();
-    game_.Draw();
-    updateHistoryActions();
-    UpdateStatus();
+    showingErrors(this, [this] {
+        game_.NewGame();
+        history_.clear();
+        lastStone_.reset();
+        game_.Draw();
+        updateHistoryActions();
+        UpdateStatus();
+    });
 }
 
 void TForm1::Image1MouseDown(Qt::MouseButton, QPoint pos)
 {
-    game_.MouseDownAt(pos.x(), pos.y());
+    showingErrors(this, [this, pos] { game_.MouseDownAt(pos.x(), pos.y()); });
 }
 
 template <typename Turn> void TForm1::takeTurn(Turn turn)
@@ -335,17 +325,19 @@ template <typename Turn> void TForm1::takeTurn(Turn turn)
 
 void TForm1::Image1MouseUp(Qt::MouseButton button, QPoint pos)
 {
-    if (button == Qt::LeftButton) {
-        takeTurn([this, pos] { game_.MouseUpAt(pos.x(), pos.y()); });
-    } else if (button == Qt::RightButton) {
-        // Passing in the middle of a move would hand over a board that is half
-        // turned: the pass waits for the end of the move.
-        if (moveInProgress()) {
-            deferred_.push_back(Deferred::Pass);
-            return;
+    showingErrors(this, [this, button, pos] {
+        if (button == Qt::LeftButton) {
+            takeTurn([this, pos] { game_.MouseUpAt(pos.x(), pos.y()); });
+        } else if (button == Qt::RightButton) {
+            // Passing in the middle of a move would hand over a board that is
+            // half turned: the pass waits for the end of the move.
+            if (moveInProgress()) {
+                deferred_.push_back(Deferred::Pass);
+                return;
+            }
+            passTurn();
         }
-        passTurn();
-    }
+    });
 }
 
 void TForm1::passTurn()
@@ -360,7 +352,7 @@ void TForm1::FormKeyPress(QChar)
 {
     const bool computerToMove =
         game_.GameType == 2 || (game_.GameType == 1 && game_.CurrentPlayer != game_.HumanPlayer);
-    if (computerToMove) takeTurn([this] { game_.PlayTurn(0, 0); });
+    if (computerToMove) showingErrors(this, [this] { takeTurn([this] { game_.PlayTurn(0, 0); }); });
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event)
@@ -407,27 +399,32 @@ void TForm1::pcvspcClick(QObject* sender)
 
 void TForm1::PossibleCurClick()
 {
-    game_.Draw();
+    redraw();
 }
 
 void TForm1::PossibleOppClick()
 {
-    game_.Draw();
+    redraw();
 }
 
 void TForm1::Predloha1Click()
 {
-    game_.Draw();
+    redraw();
 }
 
 void TForm1::Predloha2Click()
 {
-    game_.Draw();
+    redraw();
+}
+
+void TForm1::redraw()
+{
+    showingErrors(this, [this] { game_.Draw(); });
 }
 
 void TForm1::Vyznaitposledntah1Click()
 {
-    game_.Draw();
+    redraw();
 }
 
 void TForm1::Zaznam1Click()
@@ -437,15 +434,17 @@ void TForm1::Zaznam1Click()
 
 void TForm1::Uloitzznam1Click()
 {
-    if (!SaveDialog1.Execute()) return;
-    showingErrors(this, [this] { TextFile::WriteLines(SaveDialog1.FileName, game_.GameRecord); });
+    showingErrors(this, [this] {
+        if (SaveDialog1.Execute()) TextFile::WriteLines(SaveDialog1.FileName, game_.GameRecord);
+    });
 }
 
 void TForm1::Nastzznam1Click()
 {
-    if (!OpenDialog1.Execute()) return;
     // The list changes only once the whole file has been read.
-    showingErrors(this, [this] { game_.GameRecord = TextFile::ReadLines(OpenDialog1.FileName); });
+    showingErrors(this, [this] {
+        if (OpenDialog1.Execute()) game_.GameRecord = TextFile::ReadLines(OpenDialog1.FileName);
+    });
 }
 
 void TForm1::Zvuk1Click()
@@ -470,8 +469,10 @@ void TForm1::Testovat1Click()
 void TForm1::showHelp(const QString& page)
 {
     if (!Form5) return;
-    Form5->Go(page);
-    Form5->exec();
+    showingErrors(this, [this, &page] {
+        Form5->Go(page);
+        Form5->exec();
+    });
 }
 
 void TForm1::Pravidlahry1Click()
@@ -533,24 +534,27 @@ void TForm1::RunDeferredRequests()
 {
     if (moveInProgress()) return;
     if (resetPending_) Reset();
-    // Taken off the queue first: an end-of-game box shown by one of them runs
-    // events, and with them this again.
-    while (!deferred_.empty()) {
-        const Deferred request = deferred_.front();
-        deferred_.pop_front();
-        switch (request) {
-        case Deferred::Pass:
-            passTurn();
-            break;
-        case Deferred::Undo:
-            Zpttah1Click();
-            break;
-        case Deferred::Redo:
-            Znovu1Click();
-            break;
+    showingErrors(this, [this] {
+        // Taken off the queue first: an end-of-game box shown by one of them
+        // runs events, and with them this again; and a request that fails is
+        // not tried again.
+        while (!deferred_.empty()) {
+            const Deferred request = deferred_.front();
+            deferred_.pop_front();
+            switch (request) {
+            case Deferred::Pass:
+                passTurn();
+                break;
+            case Deferred::Undo:
+                Zpttah1Click();
+                break;
+            case Deferred::Redo:
+                Znovu1Click();
+                break;
+            }
         }
-    }
-    updateHistoryActions();
+        updateHistoryActions();
+    });
     if (closePending_) close();
 }
 
@@ -572,12 +576,12 @@ void TForm1::noteStep(GameHistory::Entry before)
 
 void TForm1::Zpttah1Click()
 {
-    stepThroughHistory(Deferred::Undo);
+    showingErrors(this, [this] { stepThroughHistory(Deferred::Undo); });
 }
 
 void TForm1::Znovu1Click()
 {
-    stepThroughHistory(Deferred::Redo);
+    showingErrors(this, [this] { stepThroughHistory(Deferred::Redo); });
 }
 
 void TForm1::stepThroughHistory(Deferred direction)

@@ -130,6 +130,7 @@ private:
     // The stone that carries the last-move dot, when the dot is shown.
     std::optional<TGame::CellPos> dottedStone() const;
     void showHelp(const QString& page);
+    void redraw();
     bool closeMustWait() const;
     void passTurn();
     // The game as one undo would return to it.

@@ -1,7 +1,5 @@
 #include "startup/application.h"
 
-#include <exception>
-
 #include "common/messages.h"
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
@@ -10,10 +8,8 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
 {
     try {
         return QApplication::notify(receiver, event);
-    } catch (const std::exception& e) {
-        Messages::ShowError(QString::fromUtf8(e.what()));
     } catch (...) {
-        Messages::ShowError(QStringLiteral("Neznámá chyba"));
+        Messages::ShowCaughtError();
     }
     return false;
 }

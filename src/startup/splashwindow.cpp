@@ -11,6 +11,7 @@
 
 #include "common/centre.h"
 #include "common/formfont.h"
+#include "common/messages.h"
 #include "dialogs/helpwindow.h"
 #include "startup/modalrun.h"
 #include "startup/splashlogo.h"
@@ -71,7 +72,8 @@ void TForm2::Button1Click()
     Timer1->stop();
     if (!mainWindow_) return;
     hide();
-    RunUntilClosed(mainWindow_);
+    // The program ends after the game also when the game window fails.
+    showingErrors(this, [this] { RunUntilClosed(mainWindow_); });
     closing_ = true;
     close();
 }
@@ -90,8 +92,10 @@ void TForm2::StaticText6Click()
         return;
     }
     linkPending_ = false;
-    helpWindow_->setWindowState(helpWindow_->windowState() | Qt::WindowMaximized);
-    helpWindow_->exec();
+    showingErrors(this, [this] {
+        helpWindow_->setWindowState(helpWindow_->windowState() | Qt::WindowMaximized);
+        helpWindow_->exec();
+    });
     Button1Click();
 }
 

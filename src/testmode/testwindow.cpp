@@ -102,11 +102,18 @@ void TForm6::FormHide()
 
 void TForm6::Button3Click()
 {
-    close();
-    newGameOnMainWindow();
+    showingErrors(this, [this] {
+        close();
+        newGameOnMainWindow();
+    });
 }
 
 void TForm6::Button2Click()
+{
+    showingErrors(this, [this] { saveReport(); });
+}
+
+void TForm6::saveReport()
 {
     if (!SaveDialog1.Execute()) return;
     const QString text = ui->Memo1->toPlainText();
@@ -127,6 +134,11 @@ void TForm6::newGameOnMainWindow()
 }
 
 void TForm6::Button1Click()
+{
+    showingErrors(this, [this] { startOrStopRun(); });
+}
+
+void TForm6::startOrStopRun()
 {
     newGameOnMainWindow();
     if (running_) {
@@ -165,11 +177,13 @@ void TForm6::Button1Click()
         playGames(count.games, tally);
     } catch (...) {
         // A failed game must not leave the window locked, the main window hidden
-        // or a close of the main window waiting for a run that is over.
+        // or a close of the main window waiting for a run that is over. The
+        // close is carried out once the error has been read.
         finishRun();
         releaseControls();
+        Messages::ShowCaughtError(this);
         emit runFinished();
-        throw;
+        return;
     }
     finishRun();
     writeReport(count.games, tally);

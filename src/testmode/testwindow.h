@@ -54,6 +54,8 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    void startOrStopRun();
+    void saveReport();
     void newGameOnMainWindow();
     void prepareRun(std::uint16_t games);
     void playGames(std::uint16_t games, TestTally& tally);

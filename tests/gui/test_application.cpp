@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "common/messages.h"
@@ -52,6 +54,51 @@ TEST_F(ErrorBoxTest, ImpossibleCellValueOnAClickIsAnInternalError)
     expectWindowAnswers();
 }
 
+// A fault set up in the game, and a handler of the window that runs into it
+// when called straight from its signal, with no event around it.
+struct SlotErrorCase {
+    const char* name;
+    void (*act)(class SlotErrorTest& test);
+};
+
+std::ostream& operator<<(std::ostream& out, const SlotErrorCase& c)
+{
+    return out << c.name;
+}
+
+class SlotErrorTest : public ErrorBoxTest, public testing::WithParamInterface<SlotErrorCase> {
+public:
+    void releaseOnAnImpossibleCell()
+    {
+        game().Board(5, 2) = 3;
+        emit image()->mousePressed(Qt::LeftButton, cellCentre(4, 2));
+        emit image()->mouseReleased(Qt::LeftButton, cellCentre(4, 2));
+    }
+    void keyForAComputerWithoutALevel()
+    {
+        clickCell(4, 2);
+        game().Skill[2] = 0;
+        form->FormKeyPress(QLatin1Char('a'));
+    }
+};
+
+TEST_P(SlotErrorTest, HandlerShowsItsOwnErrorAndKeepsItInside)
+{
+    EXPECT_NO_THROW(GetParam().act(*this));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].kind, MessageKind::Error);
+    EXPECT_EQ(boxes[0].title, appTitle());
+    EXPECT_EQ(boxes[0].text, QStringLiteral("Internal error."));
+    expectWindowAnswers();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Handlers, SlotErrorTest,
+    testing::Values(
+        SlotErrorCase{"BoardRelease", [](SlotErrorTest& t) { t.releaseOnAnImpossibleCell(); }},
+        SlotErrorCase{"KeyPress", [](SlotErrorTest& t) { t.keyForAComputerWithoutALevel(); }}),
+    [](const testing::TestParamInfo<SlotErrorCase>& info) { return std::string(info.param.name); });
+
 struct ErrorTextCase {
     const char* message;
     const char* shown;
@@ -82,6 +129,17 @@ public:
         return QObject::event(event);
     }
 };
+
+TEST(ApplicationTest, ErrorThatIsNoStandardExceptionIsAnUnknownError)
+{
+    std::vector<MessageRequest> boxes;
+    Messages::SetHandler([&](const MessageRequest& request) { boxes.push_back(request); });
+    showingErrors(nullptr, [] { throw 7; });
+    Messages::SetHandler({});
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].kind, MessageKind::Error);
+    EXPECT_EQ(boxes[0].text, QStringLiteral("Neznámá chyba."));
+}
 
 TEST(ApplicationTest, ErrorLeavingAnyHandlerIsShownOnce)
 {

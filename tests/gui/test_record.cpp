@@ -7,6 +7,7 @@
 #include "common/filedialog.h"
 #include "common/messages.h"
 #include "mainwindow/mainwindow.h"
+#include "smalldisk.h"
 #include "tempfiles.h"
 #include "ui_mainwindow.h"
 
@@ -169,6 +170,33 @@ TEST_F(RecordTest, FileThatCannotBeCreatedShowsTheError)
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, "Cannot create file " + path("no/such/folder/tumbrik.txt") + ".");
     EXPECT_EQ(record(), Lines{"kept"});
+}
+
+TEST_F(RecordTest, FullDiskShowsTheErrorAndKeepsTheOlderRecord)
+{
+    SmallDisk disk;
+    if (!disk.mounted()) GTEST_SKIP() << disk.whyNot().toStdString();
+    const QByteArray older = Title + "\r\n; older\r\n8\r\n0\r\n1\r\n1\r\n1\r\n1\r\n";
+    ASSERT_TRUE(disk.put(QStringLiteral("tumbrik.txt"), older));
+    ASSERT_TRUE(disk.fill());
+    form.ui->Zaznam1->trigger();
+    form.ui->Novhra1->trigger();
+    ASSERT_EQ(record().size(), 8u);
+    const Lines header = record();
+
+    const QString name = disk.path(QStringLiteral("tumbrik.txt"));
+    TFileDialog::PresetAnswer(name);
+    form.ui->Uloitzznam1->trigger();
+
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].kind, MessageKind::Error);
+    EXPECT_EQ(messages[0].text, "Cannot create file " + name + ".");
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), older);
+    EXPECT_EQ(disk.entries(),
+              (QStringList{QStringLiteral("filler"), QStringLiteral("tumbrik.txt")}));
+    EXPECT_EQ(record(), header);
 }
 
 TEST_F(RecordTest, CancelDoesNothing)

@@ -28,6 +28,7 @@
 #include "loopwatch.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/soundplayer.h"
+#include "smalldisk.h"
 #include "startup/startup.h"
 #include "testmode/testreport.h"
 #include "testmode/testwindow.h"
@@ -474,6 +475,29 @@ TEST_F(TestWindow, AGameThatFailsEndsTheRunAndAWaitingCloseIsCarriedOut)
     EXPECT_FALSE(form1.isVisible()) << "the close asked for during the run";
 }
 
+TEST_F(TestWindow, ButtonsShowTheirOwnErrorsAndKeepThemInside)
+{
+    run(QStringLiteral("2"));
+    QTemporaryDir dir;
+    TFileDialog::PresetAnswer(dir.filePath(QStringLiteral("chybí/result.txt")));
+    // click() calls the slots straight from the signal, with no event around it.
+    EXPECT_NO_THROW(ui6().Button2->click());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].text.startsWith(QStringLiteral("Výsledek testu nelze uložit")));
+
+    whilePumping([&] {
+        if (!form6.Running()) return false;
+        form1.Game().Skill[1] = 0;
+        form1.Game().Skill[2] = 0;
+        return true;
+    });
+    EXPECT_NO_THROW(ui6().Button1->click());
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[1].kind, MessageKind::Error);
+    EXPECT_EQ(messages[1].text, QStringLiteral("Internal error."));
+    expectIdle();
+}
+
 TEST_F(TestWindow, SaveDialogOffersTheLastName)
 {
     run(QStringLiteral("2"));
@@ -534,6 +558,33 @@ TEST_F(TestWindow, UnwritableFileIsReportedAndTheReportKept)
         << messages[0].text.toStdString();
     EXPECT_EQ(ui6().Memo1->toPlainText(), before);
     EXPECT_FALSE(QFile::exists(path));
+    expectIdle();
+}
+
+TEST_F(TestWindow, FullDiskIsReportedAndTheOlderFileKept)
+{
+    SmallDisk disk;
+    if (!disk.mounted()) GTEST_SKIP() << disk.whyNot().toStdString();
+    const QByteArray older = "V\xDDsledek testu 1\r\n\r\nPo\xE8\x65t her: 100\r\n";
+    ASSERT_TRUE(disk.put(QStringLiteral("result.txt"), older));
+    ASSERT_TRUE(disk.fill());
+    run(QStringLiteral("2"));
+    const QString before = ui6().Memo1->toPlainText();
+
+    const QString path = disk.path(QStringLiteral("result.txt"));
+    TFileDialog::PresetAnswer(path);
+    QTest::mouseClick(ui6().Button2, Qt::LeftButton);
+
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].kind, MessageKind::Error);
+    EXPECT_EQ(messages[0].text, QStringLiteral("Výsledek testu nelze uložit do souboru ") +
+                                    QDir::toNativeSeparators(path) + QLatin1Char('.'));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), older);
+    EXPECT_EQ(disk.entries(),
+              (QStringList{QStringLiteral("filler"), QStringLiteral("result.txt")}));
+    EXPECT_EQ(ui6().Memo1->toPlainText(), before);
     expectIdle();
 }
 
