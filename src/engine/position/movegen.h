@@ -8,6 +8,9 @@
 // shift and mask is a constant: the hot path of perft and the search.
 namespace rules {
 
+// Worked out by the compiler, also in a build without optimisation.
+template <unsigned N> inline constexpr CellSet<N> InnerColumns = CellSet<N>::innerColumns();
+
 // Steps between neighbouring cells, one of each opposite pair; the other is
 // the negative. All but South cross columns and so may only run through
 // the inner columns, which keeps a run from wrapping into the next row.
@@ -57,7 +60,7 @@ template <unsigned N> inline CellSet<N> movesOf(const CellSet<N>& own, const Cel
 {
     using S = Steps<N>;
     const CellSet<N> empty = ~(own | opp);
-    const CellSet<N> inner = opp & CellSet<N>::innerColumns();
+    const CellSet<N> inner = opp & InnerColumns<N>;
     return movesAlong<S::East>(own, inner, empty) | movesAlong<S::SouthEast>(own, inner, empty) |
            movesAlong<S::SouthWest>(own, inner, empty) | movesAlong<S::South>(own, opp, empty);
 }
@@ -70,7 +73,7 @@ template <unsigned N>
                                         const CellSet<N>& empty)
 {
     using S = Steps<N>;
-    const CellSet<N> inner = opp & CellSet<N>::innerColumns();
+    const CellSet<N> inner = opp & InnerColumns<N>;
     return (movesAlong<S::East>(own, inner, empty) | movesAlong<S::SouthEast>(own, inner, empty) |
             movesAlong<S::SouthWest>(own, inner, empty))
         .any();
@@ -106,7 +109,7 @@ inline CellSet<N> flipsOf(unsigned cell, const CellSet<N>& own, const CellSet<N>
 {
     using S = Steps<N>;
     const CellSet<N> placed = CellSet<N>::single(cell);
-    const CellSet<N> inner = opp & CellSet<N>::innerColumns();
+    const CellSet<N> inner = opp & InnerColumns<N>;
     return flipsAlong<S::East>(placed, own, inner) | flipsAlong<S::SouthEast>(placed, own, inner) |
            flipsAlong<S::SouthWest>(placed, own, inner) | flipsAlong<S::South>(placed, own, opp);
 }

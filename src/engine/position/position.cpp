@@ -41,7 +41,7 @@ unsigned Position::cellOf(Move m) const
 {
     if (m.isPass() || m.x() >= size_ || m.y() >= size_)
         throw std::out_of_range("Cell outside the game's board");
-    return m.x() + size_ * m.y();
+    return m.cell(size_);
 }
 
 Player Position::owner(unsigned x, unsigned y) const

@@ -21,6 +21,14 @@ public:
         return Move(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y));
     }
 
+    // Between a cell move and the cell index x + size * y that bit sets use,
+    // on a board of `size` cells a side.
+    static constexpr Move ofCell(unsigned cell, unsigned size)
+    {
+        return at(cell % size, cell / size);
+    }
+    constexpr unsigned cell(unsigned size) const { return x_ + size * y_; }
+
     constexpr bool isPass() const { return x_ == PassMark; }
     constexpr unsigned x() const { return x_; }
     constexpr unsigned y() const { return y_; }
@@ -62,7 +70,7 @@ public:
     bool contains(Move m) const
     {
         if (m.isPass() || m.x() >= size_ || m.y() >= size_) return false;
-        const unsigned cell = m.x() + size_ * m.y();
+        const unsigned cell = m.cell(size_);
         return (words_[cell / 64] >> (cell % 64)) & 1;
     }
     template <unsigned N> CellSet<N> sized() const { return CellSet<N>::fromWords(words_); }
@@ -81,11 +89,7 @@ public:
             for (unsigned i = 0; i < MaxWords; ++i)
                 rest_[i] = words[i];
         }
-        Move operator*() const
-        {
-            const unsigned cell = first();
-            return Move::at(cell % size_, cell / size_);
-        }
+        Move operator*() const { return Move::ofCell(first(), size_); }
         Iterator& operator++()
         {
             for (std::uint64_t& w : rest_)

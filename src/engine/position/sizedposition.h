@@ -5,9 +5,10 @@
 #include "engine/position/movegen.h"
 
 // A position on an N x N board (N = 8, 10 or 12): the stones of the side to
-// move and of the other side, and who moves. Copying it copies 2 to 6 words.
-// Cells are indexes x + N * y; the caller keeps to legal ones (the runtime
-// Position checks).
+// move and of the other side, and who moves. Copying it copies 2 to 6 words,
+// so a search keeps no undo list: `for (unsigned cell : p.moves())` and
+// search p.play(cell). Cells are indexes x + N * y; the caller keeps to legal
+// ones (the runtime Position checks).
 template <unsigned N> class SizedPosition {
 public:
     using Set = CellSet<N>;
