@@ -1,5 +1,5 @@
 // tumbrik-selfplay: computer-against-computer series exactly as the test mode
-// plays them, and perft counts from the start position.
+// plays them, and perft counts on the rules core from the start position.
 #include "selfplay.h"
 
 #include <cerrno>
@@ -62,7 +62,7 @@ SelfplayOptions parseOptions(int argc, char** argv)
         } else if (arg == "--stop-after") {
             o.stopAfterMs = unsignedValue(1, 3600000);
         } else if (arg == "--perft") {
-            o.perft = unsignedValue(1, 20);
+            o.perft = unsignedValue(0, 20);
         } else {
             throw std::invalid_argument("unknown argument: " + arg);
         }
@@ -85,14 +85,19 @@ SelfplayResult engineSeries(const SelfplayOptions& o)
     return r;
 }
 
+// On the rules core, from the start position that a new game of this size has.
 void runPerft(const SelfplayOptions& o)
 {
-    HeadlessView view;
-    view.SetChecked(sizeItem(o.size), true);
-    TGame game(view);
-    game.Init();
-    for (unsigned d = 1; d <= o.perft; ++d)
-        std::printf("perft d=%u nodes=%llu\n", d, perft(game, d));
+    const Position start = Position::start(o.size);
+    for (unsigned d = 1; d <= *o.perft; ++d) {
+        const auto begin = std::chrono::steady_clock::now();
+        const unsigned long long nodes = perft(start, d);
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        const double rate = seconds > 0 ? static_cast<double>(nodes) / seconds : 0.0;
+        std::printf("perft d=%u nodes=%llu seconds=%.3f nodes_per_s=%.0f\n", d, nodes, seconds,
+                    std::floor(rate));
+    }
 }
 } // namespace
 
@@ -117,7 +122,7 @@ int main(int argc, char** argv)
     try {
         const SelfplayOptions o = parseOptions(argc, argv);
         if (o.seed) Rng::Global().Seed(*o.seed);
-        if (o.perft > 0) {
+        if (o.perft) {
             runPerft(o);
             return 0;
         }

@@ -18,7 +18,8 @@ struct SelfplayOptions {
     // many milliseconds after the run began (0: none).
     bool show = false;
     unsigned stopAfterMs = 0;
-    unsigned perft = 0;
+    // Perft to this depth instead of a series (0: print nothing).
+    std::optional<unsigned> perft;
 };
 
 struct SelfplayResult : SeriesTally {

@@ -16,3 +16,10 @@ unsigned long long perft(const TGame& game, unsigned depth)
     }
     return nodes;
 }
+
+unsigned long long perft(const Position& position, unsigned depth)
+{
+    if (position.size() == 8) return perft(position.sized<8>(), depth);
+    if (position.size() == 10) return perft(position.sized<10>(), depth);
+    return perft(position.sized<12>(), depth);
+}

@@ -5,18 +5,18 @@ SeriesTally playSeries(TGame& game, unsigned levelA, unsigned levelB, unsigned l
     SeriesTally tally;
     for (unsigned long long g = 0; g < games; ++g) {
         game.NewGame();
-        game.GameType = 2;
+        game.GameType = raw(GameKind::ComputerVsComputer);
         game.Skill[1] = static_cast<std::uint8_t>(levelA);
         game.Skill[2] = static_cast<std::uint8_t>(levelB);
-        while (game.Result == 0) {
+        while (game.Result == raw(GameResult::Open)) {
             game.ComputerMove();
             game.CheckEnd();
             ++tally.moves;
         }
         ++tally.games;
-        if (game.Result == 1)
+        if (game.Result == raw(GameResult::FirstWins))
             ++tally.wins1;
-        else if (game.Result == 2)
+        else if (game.Result == raw(GameResult::SecondWins))
             ++tally.wins2;
         else
             ++tally.draws;

@@ -26,7 +26,7 @@ void TGame::Init()
     GameRecord.clear();
     PlayerColor[1] = 0xFF0000;
     PlayerColor[2] = 0x0000FF;
-    GameType = 0;
+    GameType = raw(GameKind::PersonVsPerson);
     Busy = false;
     NewGame();
     // NewGame's drawings came before CurrentPlayer was set.
@@ -64,21 +64,23 @@ void TGame::NewGame()
         PutStone(h - 1, h - 1, 1);
     }
     Rng::Global().MixClock();
-    Result = 0;
-    CurrentPlayer = 1;
-    GameType = 0;
+    Result = raw(GameResult::Open);
+    CurrentPlayer = raw(Player::First);
+    GameType = raw(GameKind::PersonVsPerson);
     Recording = view.IsChecked(MenuItem::Zaznam1);
-    GameType = view.IsChecked(MenuItem::clvspc) ? 1 : view.IsChecked(MenuItem::pcvspc) ? 2 : 0;
+    GameType = view.IsChecked(MenuItem::clvspc)   ? raw(GameKind::PersonVsComputer)
+               : view.IsChecked(MenuItem::pcvspc) ? raw(GameKind::ComputerVsComputer)
+                                                  : raw(GameKind::PersonVsPerson);
     HumanPlayer = CurrentPlayer;
-    if (GameType == 1) {
+    if (GameType == raw(GameKind::PersonVsComputer)) {
         if (view.IsChecked(MenuItem::PcStart))
-            HumanPlayer = 2;
+            HumanPlayer = raw(Player::Second);
         else if (view.IsChecked(MenuItem::RandomStart) && Rng::Global().Below(2) == 0)
-            HumanPlayer = 2;
+            HumanPlayer = raw(Player::Second);
     }
     Skill[3 - HumanPlayer] = static_cast<std::uint8_t>(
         levelFromMenu(MenuItem::stedn1, MenuItem::vysok1, MenuItem::nejvy1));
-    if (GameType == 2)
+    if (GameType == raw(GameKind::ComputerVsComputer))
         Skill[HumanPlayer] = static_cast<std::uint8_t>(
             levelFromMenu(MenuItem::stedn2, MenuItem::vysok2, MenuItem::nejvy2));
     WriteRecordHeader();
@@ -90,11 +92,11 @@ void TGame::CheckEnd()
     Busy = true;
     if (LegalCount[1] > 0 && LegalCount[2] > 0) return;
     if (StoneCount[1] > StoneCount[2])
-        Result = 1;
+        Result = raw(GameResult::FirstWins);
     else if (StoneCount[2] > StoneCount[1])
-        Result = 2;
+        Result = raw(GameResult::SecondWins);
     else
-        Result = 3;
+        Result = raw(GameResult::Draw);
 }
 
 bool TGame::IsConsistent() const

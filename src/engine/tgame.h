@@ -7,6 +7,7 @@
 #include "cell.h"
 #include "checked.h"
 #include "directions.h"
+#include "enums.h"
 #include "etumbrikbar.h"
 #include "gameview.h"
 #include "rays.h"

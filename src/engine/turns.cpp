@@ -21,23 +21,23 @@ void TGame::PlayTurn(std::uint8_t x, std::uint8_t y)
     if (Busy) return;
     Busy = true;
     switch (GameType) {
-    case 0:
+    case raw(GameKind::PersonVsPerson):
         TryHumanMove(x, y);
         break;
-    case 1:
+    case raw(GameKind::PersonVsComputer):
         if (CurrentPlayer == HumanPlayer)
             TryHumanMove(x, y);
         else
             ComputerMove();
         break;
-    case 2:
+    case raw(GameKind::ComputerVsComputer):
         ComputerMove();
         break;
     default:
         break;
     }
     CheckEnd();
-    if (Result == 0) Busy = false;
+    if (Result == raw(GameResult::Open)) Busy = false;
 }
 
 void TGame::TryHumanMove(std::uint8_t x, std::uint8_t y)
@@ -49,7 +49,8 @@ void TGame::TryHumanMove(std::uint8_t x, std::uint8_t y)
 
 void TGame::PassTurn()
 {
-    if (GameType == 0 || (GameType == 1 && CurrentPlayer == HumanPlayer))
+    if (GameType == raw(GameKind::PersonVsPerson) ||
+        (GameType == raw(GameKind::PersonVsComputer) && CurrentPlayer == HumanPlayer))
         CurrentPlayer = static_cast<std::uint8_t>(3 - CurrentPlayer);
     Draw();
 }

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "engine/headlessview.h"
 #include "engine/perft.h"
+#include "engine/position/position.h"
 #include "engine/tgame.h"
 
 namespace {
@@ -92,6 +95,21 @@ INSTANTIATE_TEST_SUITE_P(AllSizes, Perft,
                                          PerftCase{MenuItem::N10x10, 10, 5},
                                          PerftCase{MenuItem::N12x12, 12, 5}));
 
+// The rules core and TGame's walk of its own marks are two codings of one
+// rule; they must count alike on every size.
+TEST_P(Perft, CoreAgreesWithTheGame)
+{
+    HeadlessView view;
+    view.SetChecked(GetParam().size, true);
+    view.quiet = true;
+    TGame game(view);
+    game.Init();
+    const Position start = Position::from(game);
+    ASSERT_EQ(start, Position::start(GetParam().boardSize));
+    for (unsigned d = 0; d <= GetParam().depth; ++d)
+        EXPECT_EQ(perft(start, d), perft(game, d)) << "depth " << d;
+}
+
 TEST(Perft, PublishedCountsFromTheStart)
 {
     HeadlessView view;
@@ -101,4 +119,28 @@ TEST(Perft, PublishedCountsFromTheStart)
     for (unsigned d = 1; d <= 7; ++d)
         EXPECT_EQ(perft(game, d), expected[d - 1]) << "depth " << d;
 }
+// Deeper than the game's walk goes in a test; these counts were checked
+// against it once.
+struct DeepCase {
+    unsigned size;
+    std::vector<unsigned long long> nodes; // from depth 1
+};
+
+class CorePerft : public testing::TestWithParam<DeepCase> {};
+
+TEST_P(CorePerft, CountsFromTheStart)
+{
+    const Position start = Position::start(GetParam().size);
+    for (unsigned d = 1; d <= GetParam().nodes.size(); ++d)
+        EXPECT_EQ(perft(start, d), GetParam().nodes[d - 1]) << "depth " << d;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AllSizes, CorePerft,
+    testing::Values(DeepCase{8, {4, 12, 56, 244, 1396, 8200, 55092, 390216, 3005264}},
+                    DeepCase{10, {4, 12, 56, 244, 1396, 8200, 55180, 392268, 3045812}},
+                    DeepCase{12, {4, 12, 56, 244, 1396, 8200, 55180, 392268, 3046196}}),
+    [](const testing::TestParamInfo<DeepCase>& info) {
+        return "Size" + std::to_string(info.param.size);
+    });
 } // namespace

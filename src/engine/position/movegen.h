@@ -1,0 +1,163 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/position/cellset.h"
+
+// The rules on bit boards of one size, fixed at compile time so that every
+// shift and mask is a constant: the hot path of perft and the search.
+namespace rules {
+
+// Worked out by the compiler, also in a build without optimisation.
+template <unsigned N> inline constexpr CellSet<N> InnerColumns = CellSet<N>::innerColumns();
+
+// Steps between neighbouring cells, one of each opposite pair; the other is
+// the negative. All but South cross columns and so may only run through
+// the inner columns, which keeps a run from wrapping into the next row.
+template <unsigned N> struct Steps {
+    static constexpr int East = 1, SouthEast = N + 1, SouthWest = int(N) - 1, South = N;
+};
+
+// Widens `run` by `Left` more rounds of two cells each: a cell of `pairs`
+// (a cell of `through` whose neighbour behind it is one too) joins when the
+// cell two steps behind is in the run.
+template <int D, unsigned Left, unsigned N>
+[[gnu::always_inline]] inline void widen(CellSet<N>& run, const CellSet<N>& pairs)
+{
+    if constexpr (Left > 0) {
+        run |= pairs & run.template shifted<2 * D>();
+        widen<D, Left - 1>(run, pairs);
+    }
+}
+
+// The cells of `through` that a straight walk from a cell of `from` in steps
+// of D crosses before it meets anything else. The longest run, N - 2 cells,
+// takes two single steps and then (N - 4) / 2 double steps.
+template <int D, unsigned N>
+[[gnu::always_inline]] inline CellSet<N> runFrom(const CellSet<N>& from, const CellSet<N>& through,
+                                                 const CellSet<N>& pairs)
+{
+    CellSet<N> run = through & from.template shifted<D>();
+    run |= through & run.template shifted<D>();
+    widen<D, (N - 4) / 2>(run, pairs);
+    return run;
+}
+
+// The empty cells next to a run of `opp` that starts at a stone of `own`,
+// in steps of D and of -D.
+template <int D, unsigned N>
+[[gnu::always_inline]] inline CellSet<N> movesAlong(const CellSet<N>& own, const CellSet<N>& opp,
+                                                    const CellSet<N>& empty)
+{
+    const CellSet<N> pairs = opp & opp.template shifted<D>();
+    const CellSet<N> ahead = runFrom<D>(own, opp, pairs);
+    const CellSet<N> behind = runFrom<-D>(own, opp, pairs.template shifted<-D>());
+    return (ahead.template shifted<D>() | behind.template shifted<-D>()) & empty;
+}
+
+// Every cell where a stone of `own` would turn at least one of `opp`.
+template <unsigned N> inline CellSet<N> movesOf(const CellSet<N>& own, const CellSet<N>& opp)
+{
+    using S = Steps<N>;
+    const CellSet<N> empty = ~(own | opp);
+    const CellSet<N> inner = opp & InnerColumns<N>;
+    return movesAlong<S::East>(own, inner, empty) | movesAlong<S::SouthEast>(own, inner, empty) |
+           movesAlong<S::SouthWest>(own, inner, empty) | movesAlong<S::South>(own, opp, empty);
+}
+
+// The three pairs of directions that cross columns, for hasMoves. Out of
+// line, since the compiler would otherwise work out all four pairs before it
+// looks at the first.
+template <unsigned N>
+[[gnu::noinline]] bool hasSidewaysMoves(const CellSet<N>& own, const CellSet<N>& opp,
+                                        const CellSet<N>& empty)
+{
+    using S = Steps<N>;
+    const CellSet<N> inner = opp & InnerColumns<N>;
+    return (movesAlong<S::East>(own, inner, empty) | movesAlong<S::SouthEast>(own, inner, empty) |
+            movesAlong<S::SouthWest>(own, inner, empty))
+        .any();
+}
+
+// Whether `own` has any move: movesOf, stopping after the vertical pair of
+// directions when that has one. The end rule asks this of the side not to
+// move at every node, and the vertical pair nearly always answers it.
+template <unsigned N> inline bool hasMoves(const CellSet<N>& own, const CellSet<N>& opp)
+{
+    const CellSet<N> empty = ~(own | opp);
+    return movesAlong<Steps<N>::South>(own, opp, empty).any() || hasSidewaysMoves(own, opp, empty);
+}
+
+// The runs of `opp` from `placed` in steps of D and of -D that a stone of
+// `own` closes.
+template <int D, unsigned N>
+[[gnu::always_inline]] inline CellSet<N> flipsAlong(const CellSet<N>& placed, const CellSet<N>& own,
+                                                    const CellSet<N>& opp)
+{
+    const CellSet<N> pairs = opp & opp.template shifted<D>();
+    const CellSet<N> ahead = runFrom<D>(placed, opp, pairs);
+    const CellSet<N> behind = runFrom<-D>(placed, opp, pairs.template shifted<-D>());
+    CellSet<N> turned;
+    if ((ahead.template shifted<D>() & own).any()) turned |= ahead;
+    if ((behind.template shifted<-D>() & own).any()) turned |= behind;
+    return turned;
+}
+
+// The stones of `opp` that a stone of `own` placed on the empty `cell` turns.
+template <unsigned N>
+inline CellSet<N> flipsOf(unsigned cell, const CellSet<N>& own, const CellSet<N>& opp)
+{
+    using S = Steps<N>;
+    const CellSet<N> placed = CellSet<N>::single(cell);
+    const CellSet<N> inner = opp & InnerColumns<N>;
+    return flipsAlong<S::East>(placed, own, inner) | flipsAlong<S::SouthEast>(placed, own, inner) |
+           flipsAlong<S::SouthWest>(placed, own, inner) | flipsAlong<S::South>(placed, own, opp);
+}
+
+// On 8 x 8 one word holds a whole ray, so the nearest cell that is not the
+// opponent's is one bit scan away: the flips need no fill at all.
+namespace detail {
+struct Rays8 {
+    // For each cell, the cells beyond it to the edge in the four directions
+    // towards higher cells (East, SouthWest, South, SouthEast), then in their
+    // opposites.
+    std::uint64_t ray[64][8];
+
+    constexpr Rays8() : ray{}
+    {
+        constexpr int dx[8] = {1, -1, 0, 1, -1, 1, 0, -1};
+        constexpr int dy[8] = {0, 1, 1, 1, 0, -1, -1, -1};
+        for (int cell = 0; cell < 64; ++cell)
+            for (int d = 0; d < 8; ++d)
+                for (int x = cell % 8 + dx[d], y = cell / 8 + dy[d];
+                     x >= 0 && y >= 0 && x < 8 && y < 8; x += dx[d], y += dy[d])
+                    ray[cell][d] |= std::uint64_t{1} << (8 * y + x);
+    }
+};
+alignas(64) inline constexpr Rays8 Rays8Table{};
+} // namespace detail
+
+template <>
+inline CellSet<8> flipsOf<8>(unsigned cell, const CellSet<8>& own, const CellSet<8>& opp)
+{
+    const std::uint64_t p = own.word(0), o = opp.word(0);
+    const std::uint64_t* rays = detail::Rays8Table.ray[cell];
+    std::uint64_t turned = 0;
+    for (unsigned d = 0; d < 4; ++d) {
+        // Towards higher cells the nearest is the lowest bit.
+        const std::uint64_t ray = rays[d];
+        const std::uint64_t stop = ray & ~o;
+        const std::uint64_t nearest = stop & (0 - stop);
+        turned |= (nearest & p) ? ray & (nearest - 1) : 0;
+    }
+    for (unsigned d = 4; d < 8; ++d) {
+        // Towards lower cells it is the highest. The 1 keeps the scan defined
+        // when the whole ray is the opponent's; cell 0 is then either on the
+        // ray and the opponent's, or off it and refused by `& ray`.
+        const std::uint64_t ray = rays[d];
+        const std::uint64_t nearest = std::uint64_t{1} << bitops::highest((ray & ~o) | 1);
+        turned |= (nearest & p & ray) ? ray & (0 - (nearest << 1)) : 0;
+    }
+    return CellSet<8>::fromWords(&turned);
+}
+} // namespace rules

@@ -1,0 +1,344 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <ostream>
+#include <random>
+#include <string>
+
+#include "boardfixture.h"
+#include "engine/position/position.h"
+#include "randomrestore.h"
+
+// Failures show the board, in the notation of setPosition.
+void PrintTo(const Position& p, std::ostream* os)
+{
+    *os << p.size() << "x" << p.size() << ", player " << int(raw(p.toMove())) << " to move\n";
+    for (unsigned y = 0; y < p.size(); ++y) {
+        for (unsigned x = 0; x < p.size(); ++x) {
+            const Player o = p.owner(x, y);
+            *os << (o == Player::First ? 'X' : o == Player::Second ? 'O' : '.');
+        }
+        *os << "\n";
+    }
+}
+
+namespace {
+MenuItem sizeItem(unsigned size)
+{
+    return size == 8 ? MenuItem::N8x8 : size == 10 ? MenuItem::N10x10 : MenuItem::N12x12;
+}
+
+// The cells of a set in the order its range-for gives them.
+Cells listed(const BoardCells& set)
+{
+    Cells cells;
+    for (const Move m : set)
+        cells.emplace_back(m.x(), m.y());
+    return cells;
+}
+
+// The cell where a move of `before`'s side to move put its stone in `after`.
+Move placedStone(const Position& before, const TGame& after)
+{
+    for (const Move m : before.legalMoves(before.toMove()))
+        if (ownerOf(after.Board(m.x(), m.y())) != 0) return m;
+    return Move::pass();
+}
+
+struct GamesCase {
+    unsigned size;
+    std::uint32_t seed;
+    unsigned games;
+};
+
+class RandomGames : public testing::TestWithParam<GamesCase> {};
+
+// Games of chosen moves, passes and computer moves of every level, each
+// turn taken through PlayTurn or PassTurn as the window takes it; the core
+// plays the same moves on its own position.
+TEST_P(RandomGames, GameAndCoreStayEqualAfterEveryMove)
+{
+    const GamesCase c = GetParam();
+    RandomRestore restore;
+    Rng::Global().Seed(c.seed);
+    std::mt19937 pick(c.seed);
+    HeadlessView view;
+    view.SetChecked(sizeItem(c.size), true);
+    view.quiet = true;
+    TGame game(view);
+    game.Init();
+    // writeTo must replace a larger game's position, leftovers and all.
+    HeadlessView otherView;
+    otherView.SetChecked(MenuItem::N12x12, true);
+    TGame other(otherView);
+    other.Init();
+    const long long draws = otherView.draws, sounds = otherView.sounds;
+    unsigned passes = 0, computerMoves = 0;
+    for (unsigned g = 0; g < c.games; ++g) {
+        game.NewGame();
+        Position pos = Position::from(game);
+        ASSERT_EQ(pos, Position::start(c.size));
+        while (game.Result == raw(GameResult::Open)) {
+            const Player side = pos.toMove();
+            const unsigned roll = pick() % 10;
+            if (roll == 0) {
+                game.GameType = raw(GameKind::PersonVsPerson);
+                game.PassTurn();
+                pos = pos.play(Move::pass());
+                ++passes;
+            } else if (roll < 4) {
+                game.GameType = raw(GameKind::ComputerVsComputer);
+                game.Skill[raw(side)] = static_cast<std::uint8_t>(1 + pick() % 4);
+                game.PlayTurn(0, 0);
+                pos = pos.play(placedStone(pos, game));
+                ++computerMoves;
+            } else {
+                game.GameType = raw(GameKind::PersonVsPerson);
+                const BoardCells legal = pos.legalMoves(side);
+                unsigned k = pick() % legal.count();
+                for (const Move m : legal) {
+                    if (k-- > 0) continue;
+                    game.PlayTurn(static_cast<std::uint8_t>(m.x()),
+                                  static_cast<std::uint8_t>(m.y()));
+                    pos = pos.play(m);
+                    break;
+                }
+            }
+            ASSERT_EQ(Position::from(game), pos) << "game " << g;
+            ASSERT_TRUE(pos.matches(game));
+            ASSERT_TRUE(game.IsConsistent());
+            ASSERT_EQ(game.Result, raw(pos.result()));
+            ASSERT_EQ(pos.isOver(), game.Result != raw(GameResult::Open));
+            ASSERT_EQ(listed(pos.legalMoves(pos.toMove())), marked(game, raw(pos.toMove())));
+            pos.writeTo(other);
+            ASSERT_TRUE(other.IsConsistent());
+            ASSERT_EQ(Position::from(other), pos);
+        }
+    }
+    EXPECT_GT(passes, 0u);
+    EXPECT_GT(computerMoves, 0u);
+    EXPECT_EQ(otherView.draws, draws) << "writeTo draws nothing";
+    EXPECT_EQ(otherView.sounds, sounds);
+}
+
+INSTANTIATE_TEST_SUITE_P(BySize, RandomGames,
+                         testing::Values(GamesCase{8, 11, 60}, GamesCase{10, 12, 30},
+                                         GamesCase{12, 13, 20}),
+                         [](const testing::TestParamInfo<GamesCase>& info) {
+                             return "Size" + std::to_string(info.param.size);
+                         });
+
+// Every straight run of the opponent's stones that fits on the board, from
+// every cell in every direction, alone on an empty board: the core finds the
+// same marks for both players as TGame (or Position::from would refuse) and
+// turns the run as MakeMove does.
+class Lines : public testing::TestWithParam<unsigned> {};
+
+TEST_P(Lines, EveryRunIsTurnedAsTheGameTurnsIt)
+{
+    const int n = int(GetParam());
+    HeadlessView view;
+    TGame game(view);
+    unsigned cases = 0;
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x)
+            for (const Direction d : Directions)
+                for (int length = 1; length <= n - 2; ++length) {
+                    const int tx = x + (length + 1) * d.dx, ty = y + (length + 1) * d.dy;
+                    if (tx < 0 || ty < 0 || tx >= n || ty >= n) continue;
+                    std::vector<std::string> rows(n, std::string(n, '.'));
+                    rows[y][x] = 'X';
+                    for (int k = 1; k <= length; ++k)
+                        rows[y + k * d.dy][x + k * d.dx] = 'O';
+                    setPosition(game, rows);
+                    const Position pos = Position::from(game);
+                    const Move target = Move::at(unsigned(tx), unsigned(ty));
+                    ASSERT_EQ(pos.flips(target, Player::First).count(), unsigned(length))
+                        << x << "," << y << " towards " << int(d.dx) << "," << int(d.dy);
+                    game.MakeMove(static_cast<std::uint8_t>(tx), static_cast<std::uint8_t>(ty));
+                    ASSERT_TRUE(pos.play(target).matches(game));
+                    ++cases;
+                }
+    EXPECT_GT(cases, 0u);
+}
+
+// Two stones that would be neighbours if the rows ran on into each other
+// (the last cell of a row and the first of the next, read as one string of
+// bits): no move may come of it.
+TEST_P(Lines, RowsDoNotWrapIntoEachOther)
+{
+    const int n = int(GetParam());
+    HeadlessView view;
+    TGame game(view);
+    const int steps[] = {1, -1, n + 1, -n - 1, n - 1, 1 - n};
+    unsigned cases = 0;
+    for (int cell = 0; cell < n * n; ++cell) {
+        for (const int step : steps) {
+            const int next = cell + step, beyond = cell + 2 * step;
+            if (next < 0 || next >= n * n || beyond < 0 || beyond >= n * n) continue;
+            const int jump = std::abs(next % n - cell % n) + std::abs(beyond % n - next % n);
+            if (jump <= 2) continue;
+            for (const char* pair : {"XO", "OX"}) {
+                std::vector<std::string> rows(n, std::string(n, '.'));
+                rows[cell / n][cell % n] = pair[0];
+                rows[next / n][next % n] = pair[1];
+                setPosition(game, rows);
+                ASSERT_NO_THROW(Position::from(game)) << "cells " << cell << ", " << next;
+                ++cases;
+            }
+        }
+    }
+    EXPECT_GT(cases, 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllSizes, Lines, testing::Values(8u, 10u, 12u),
+                         [](const testing::TestParamInfo<unsigned>& info) {
+                             return "Size" + std::to_string(info.param);
+                         });
+
+// A game of 8 x 8 a few moves in, with marks of both players on the board.
+struct Midgame {
+    HeadlessView view;
+    TGame game{view};
+    Midgame()
+    {
+        game.Init();
+        for (int i = 0; i < 3; ++i) {
+            const auto [x, y] = marked(game, game.CurrentPlayer).front();
+            game.MakeMove(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y));
+        }
+    }
+};
+
+// A cell marked for player p.
+std::pair<unsigned, unsigned> markedCell(const TGame& game, unsigned p)
+{
+    const auto cells = marked(game, p);
+    return {unsigned(cells.front().first), unsigned(cells.front().second)};
+}
+
+struct Corruption {
+    const char* name;
+    std::function<void(TGame&)> apply;
+};
+
+class CorruptedGame : public testing::TestWithParam<Corruption> {};
+
+TEST_P(CorruptedGame, IsAnInternalError)
+{
+    Midgame m;
+    ASSERT_TRUE(m.game.IsConsistent());
+    const Position clean = Position::from(m.game);
+    GetParam().apply(m.game);
+    EXPECT_FALSE(clean.matches(m.game));
+    try {
+        Position::from(m.game);
+        ADD_FAILURE() << "accepted";
+    } catch (const ETumbrikBar& e) {
+        EXPECT_STREQ(e.what(), "Internal error");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CorruptedGame,
+    testing::Values(Corruption{"OwnerThreeOnAStone", [](TGame& g) { g.Board(3, 3) = 3; }},
+                    Corruption{"OwnerThreeOnAnEmptyCell", [](TGame& g) { g.Board(0, 0) = 3; }},
+                    Corruption{"MarkOnAStone", [](TGame& g) { g.Board(3, 3) |= markOf(1); }},
+                    Corruption{"BitAboveTheMarks", [](TGame& g) { g.Board(0, 0) |= 16; }},
+                    Corruption{"MarkMissingCounterAlong",
+                               [](TGame& g) {
+                                   const auto [x, y] = markedCell(g, 2);
+                                   g.Board(x, y) &= static_cast<Cell>(~markOf(2));
+                                   --g.LegalCount[2];
+                               }},
+                    Corruption{"StrayMarkCounterAlong",
+                               [](TGame& g) {
+                                   g.Board(0, 0) = markOf(1);
+                                   ++g.LegalCount[1];
+                               }},
+                    Corruption{"StoneCounterHigh", [](TGame& g) { ++g.StoneCount[1]; }},
+                    Corruption{"StoneCounterLow", [](TGame& g) { --g.StoneCount[2]; }},
+                    Corruption{"LegalCounterHigh", [](TGame& g) { ++g.LegalCount[2]; }},
+                    Corruption{"LegalCounterLow", [](TGame& g) { --g.LegalCount[1]; }},
+                    Corruption{"UnknownBoardSize", [](TGame& g) { g.BoardSize = 9; }},
+                    Corruption{"NoPlayerToMove", [](TGame& g) { g.CurrentPlayer = 0; }},
+                    Corruption{"PlayerThreeToMove", [](TGame& g) { g.CurrentPlayer = 3; }}),
+    [](const testing::TestParamInfo<Corruption>& info) { return info.param.name; });
+
+TEST(Position, StartOfEverySize)
+{
+    for (const unsigned size : {8u, 10u, 12u}) {
+        HeadlessView view;
+        view.SetChecked(sizeItem(size), true);
+        TGame game(view);
+        game.Init();
+        const Position start = Position::start(size);
+        EXPECT_TRUE(start.matches(game)) << size;
+        EXPECT_EQ(start.toMove(), Player::First);
+        EXPECT_EQ(start.stoneCount(Player::First), 2u);
+        EXPECT_EQ(start.stoneCount(Player::Second), 2u);
+        EXPECT_FALSE(start.isOver());
+        EXPECT_EQ(start.result(), GameResult::Open);
+        EXPECT_EQ(listed(start.legalMoves(Player::Second)), marked(game, 2));
+    }
+    EXPECT_THROW(Position::start(9), std::invalid_argument);
+    EXPECT_THROW(Position::start(0), std::invalid_argument);
+}
+
+TEST(Position, PassHandsTheTurnOverAndChangesNoStone)
+{
+    const Position start = Position::start(10);
+    const Position passed = start.play(Move::pass());
+    EXPECT_EQ(passed.toMove(), Player::Second);
+    EXPECT_EQ(passed.stones(Player::First), start.stones(Player::First));
+    EXPECT_EQ(passed.stones(Player::Second), start.stones(Player::Second));
+    EXPECT_EQ(passed.play(Move::pass()), start);
+    EXPECT_TRUE(Move::pass().isPass());
+    EXPECT_FALSE(Move::at(0, 0).isPass());
+}
+
+TEST(Position, RefusesWhatIsNotAMoveOfTheSideToMove)
+{
+    const Position start = Position::start(8);
+    EXPECT_THROW(start.play(Move::at(3, 3)), std::invalid_argument) << "a stone's cell";
+    EXPECT_THROW(start.play(Move::at(0, 0)), std::invalid_argument) << "turns nothing";
+    EXPECT_THROW(start.play(Move::at(3, 2)), std::invalid_argument) << "the other side's move";
+    EXPECT_THROW(start.play(Move::at(8, 0)), std::out_of_range) << "off this board";
+    EXPECT_THROW(Move::at(TBoard::Capacity, 0), std::out_of_range);
+    EXPECT_THROW(start.owner(0, 8), std::out_of_range);
+    EXPECT_THROW(start.legalMoves(Player::None), std::out_of_range);
+    EXPECT_THROW(start.sized<10>(), std::logic_error);
+}
+
+TEST(Position, FlipsOnlyForALegalCell)
+{
+    const Position start = Position::start(8);
+    EXPECT_EQ(start.flips(Move::at(4, 2), Player::First).count(), 1u);
+    EXPECT_TRUE(start.flips(Move::at(4, 2), Player::First).contains(Move::at(4, 3)));
+    EXPECT_FALSE(start.flips(Move::at(4, 2), Player::Second).any());
+    EXPECT_EQ(start.flips(Move::at(3, 2), Player::Second).count(), 1u) << "not to move";
+    EXPECT_FALSE(start.flips(Move::at(3, 3), Player::First).any()) << "a stone's cell";
+    EXPECT_FALSE(start.flips(Move::pass(), Player::First).any());
+    EXPECT_FALSE(start.flips(Move::at(9, 9), Player::First).any());
+}
+
+TEST(Position, EndsWhenEitherSideHasNoMove)
+{
+    HeadlessView view;
+    TGame game(view);
+    // O can move (at the right of X), X cannot: over, whoever is to move.
+    setPosition(game,
+                {"OOX.....", "........", "........", "........", "........", "........", "........",
+                 "........"},
+                2);
+    const Position pos = Position::from(game);
+    EXPECT_TRUE(pos.legalMoves(Player::Second).any());
+    EXPECT_FALSE(pos.legalMoves(Player::First).any());
+    EXPECT_TRUE(pos.isOver());
+    EXPECT_TRUE(pos.play(Move::pass()).isOver());
+    EXPECT_EQ(pos.result(), GameResult::SecondWins);
+    game.CheckEnd();
+    EXPECT_EQ(game.Result, raw(pos.result()));
+}
+} // namespace
