@@ -42,8 +42,10 @@ void CanberraSoundPlayer::Open()
     if (error == CA_SUCCESS) error = ca_proplist_create(&sound);
     // The chime is played from the file each time: a sample cached in the
     // server would outlive a change of the file.
-    if (error == CA_SUCCESS) error = ca_proplist_sets(sound, CA_PROP_MEDIA_FILENAME, path.constData());
-    if (error == CA_SUCCESS) error = ca_proplist_sets(sound, CA_PROP_CANBERRA_CACHE_CONTROL, "never");
+    if (error == CA_SUCCESS)
+        error = ca_proplist_sets(sound, CA_PROP_MEDIA_FILENAME, path.constData());
+    if (error == CA_SUCCESS)
+        error = ca_proplist_sets(sound, CA_PROP_CANBERRA_CACHE_CONTROL, "never");
     if (error != CA_SUCCESS) {
         if (sound) ca_proplist_destroy(sound);
         if (context) ca_context_destroy(context);
