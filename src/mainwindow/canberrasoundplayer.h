@@ -24,7 +24,8 @@ public:
     bool IsPlaying() const override;
 
     // Time a play waits for the report of its end past the sound's length. A
-    // sound server's buffer delays the report: about 2.3 s on a null sink.
+    // sound server's buffer delays the report: by about 2 s on PulseAudio's
+    // null sink as it is loaded by default.
     static constexpr qint64 MarginMs = 3000;
 
     // Which files libcanberra's reader plays: 8- and 16-bit integer samples,
