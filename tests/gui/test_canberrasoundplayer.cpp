@@ -171,7 +171,10 @@ TEST_F(CanberraOnNullSink, RequestDuringPlaybackLetsItGoOnAndAfterTheEndPlaysAga
 TEST_F(CanberraOnNullSink, LostReportEndsThePlayByTheSoundsLengthAndTheMargin)
 {
     const qint64 bound = length + CanberraSoundPlayer::MarginMs;
-    const qint64 played = playingTime(player, [&] { server.Stop(); });
+    const qint64 played = playingTime(player, [&] {
+        QThread::msleep(200); // the sound is under way
+        server.Stop();
+    });
     EXPECT_GE(played, bound);
     EXPECT_LT(played, bound + 200);
     QElapsedTimer timer;
@@ -181,6 +184,43 @@ TEST_F(CanberraOnNullSink, LostReportEndsThePlayByTheSoundsLengthAndTheMargin)
     EXPECT_FALSE(player.IsPlaying());
 }
 
+// Every call into a hung server blocks for half a minute; the window's thread
+// makes none of them.
+TEST_F(CanberraOnNullSink, HungServerHoldsNeitherAPlayNorAClose)
+{
+    server.Stop();
+    const qint64 bound = length + CanberraSoundPlayer::MarginMs;
+    QElapsedTimer timer;
+    timer.start();
+    player.Play();
+    EXPECT_LT(timer.elapsed(), 50) << "the request returned at once";
+    EXPECT_TRUE(player.IsPlaying());
+    while (player.IsPlaying() && timer.elapsed() < 20000)
+        QThread::msleep(1);
+    EXPECT_GE(timer.elapsed(), bound);
+    EXPECT_LT(timer.elapsed(), bound + 200);
+
+    timer.restart();
+    player.Play();
+    EXPECT_LT(timer.elapsed(), 50) << "the next request returned at once too";
+    player.Close();
+    EXPECT_LT(timer.elapsed(), CanberraSoundPlayer::CloseTimeoutMs + 200);
+    EXPECT_FALSE(player.IsPlaying());
+}
+
+TEST_F(CanberraOnNullSink, SwitchingOnWhileTheServerHangsFailsInTime)
+{
+    server.Stop();
+    CanberraSoundPlayer other;
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_EQ(openError(other), "Zvukové zařízení neodpovídá");
+    EXPECT_GE(timer.elapsed(), CanberraSoundPlayer::OpenTimeoutMs);
+    EXPECT_LT(timer.elapsed(), CanberraSoundPlayer::OpenTimeoutMs + 500);
+    other.Play();
+    EXPECT_FALSE(other.IsPlaying()) << "the player stayed closed";
+}
+
 TEST_F(CanberraOnNullSink, ServerThatDiesEndsThePlayAndLaterRequestsReturnAtOnce)
 {
     const qint64 played = playingTime(player, [&] {
@@ -188,11 +228,7 @@ TEST_F(CanberraOnNullSink, ServerThatDiesEndsThePlayAndLaterRequestsReturnAtOnce
         server.Kill();
     });
     EXPECT_LT(played, length + 500);
-    QElapsedTimer timer;
-    timer.start();
-    player.Play();
-    EXPECT_FALSE(player.IsPlaying()) << "the request went to no server";
-    EXPECT_LT(timer.elapsed(), 100);
+    EXPECT_LT(playingTime(player), 500) << "the request went to no server";
 }
 
 TEST_F(CanberraOnNullSink, ClosingDuringPlaybackEndsIt)
