@@ -23,7 +23,6 @@
 #include "common/textfile.h"
 #include "dialogs/aboutbox.h"
 #include "dialogs/helpwindow.h"
-#include "mainwindow/qtsoundplayer.h"
 #include "testmode/testwindow.h"
 #include "ui_mainwindow.h"
 #include "ui_testwindow.h"
@@ -97,7 +96,7 @@ QString resultText(unsigned result)
 TForm1::TForm1(QWidget* parent)
     : QMainWindow(parent), ui(new Ui::TForm1), BufImage(201, 201, QImage::Format_RGB32),
       SaveDialog1(TFileDialog::Mode::Save, this), OpenDialog1(TFileDialog::Mode::Open, this),
-      bufCanvas_(BufImage), game_(*this), mediaPlayer_(std::make_unique<QtSoundPlayer>())
+      bufCanvas_(BufImage), game_(*this), mediaPlayer_(MakeSoundPlayer())
 {
     ui->setupUi(this);
     SaveDialog1.Filter = RecordFilter;

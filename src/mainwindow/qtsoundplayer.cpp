@@ -7,16 +7,6 @@
 #include <QSoundEffect>
 #include <QTimer>
 #include <QUrl>
-#include <stdexcept>
-
-#include "mainwindow/wavfile.h"
-
-namespace {
-[[noreturn]] void fail(const QString& message)
-{
-    throw std::runtime_error(message.toStdString());
-}
-} // namespace
 
 QtSoundPlayer::QtSoundPlayer() = default;
 
@@ -29,12 +19,9 @@ void QtSoundPlayer::Open()
 {
     Close();
     const QString file = SoundFile();
-    if (!QFileInfo::exists(file)) fail(QStringLiteral("Zvukový soubor %1 nebyl nalezen").arg(file));
-    const std::optional<qint64> duration = WavFile::DurationMs(file);
-    if (!duration)
-        fail(QStringLiteral("Soubor %1 není zvukový soubor WAV, který lze přehrát").arg(file));
-    if (QMediaDevices::audioOutputs().isEmpty())
-        fail(QStringLiteral("Není k dispozici žádné zvukové zařízení"));
+    // QSoundEffect says itself, once loaded, whether it plays the format.
+    const WavFile::Format format = PlayableFormat([](const WavFile::Format&) { return true; });
+    if (QMediaDevices::audioOutputs().isEmpty()) FailNoDevice();
 
     auto effect = std::make_unique<QSoundEffect>(QMediaDevices::defaultAudioOutput());
     effect->setSource(QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()));
@@ -43,10 +30,10 @@ void QtSoundPlayer::Open()
     if (effect_->status() != QSoundEffect::Ready) {
         const bool loading = effect_->status() == QSoundEffect::Loading;
         effect_.reset();
-        fail(loading ? QStringLiteral("Zvukový soubor %1 se nepodařilo včas načíst").arg(file)
+        Fail(loading ? QStringLiteral("Zvukový soubor %1 se nepodařilo včas načíst").arg(file)
                      : QStringLiteral("Zvukový soubor %1 nelze přehrát").arg(file));
     }
-    durationMs_ = *duration;
+    durationMs_ = format.durationMs;
     playTimer_.invalidate();
 }
 

@@ -3,6 +3,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <stdexcept>
+
+#ifdef TUMBRIK_HAVE_CANBERRA
+#include "mainwindow/canberrasoundplayer.h"
+#else
+#include "mainwindow/qtsoundplayer.h"
+#endif
 
 QString SoundPlayer::SoundFile() const
 {
@@ -10,4 +17,34 @@ QString SoundPlayer::SoundFile() const
     // The default is a Windows path: its last part follows the last backslash.
     const QString name = FileName.section(QLatin1Char('\\'), -1).section(QLatin1Char('/'), -1);
     return QDir(QCoreApplication::applicationDirPath()).filePath(name);
+}
+
+WavFile::Format
+SoundPlayer::PlayableFormat(const std::function<bool(const WavFile::Format&)>& plays) const
+{
+    const QString file = SoundFile();
+    if (!QFileInfo::exists(file)) Fail(QStringLiteral("Zvukový soubor %1 nebyl nalezen").arg(file));
+    const std::optional<WavFile::Format> format = WavFile::ReadFormat(file);
+    if (!format || !plays(*format))
+        Fail(QStringLiteral("Soubor %1 není zvukový soubor WAV, který lze přehrát").arg(file));
+    return *format;
+}
+
+void SoundPlayer::FailNoDevice()
+{
+    Fail(QStringLiteral("Není k dispozici žádné zvukové zařízení"));
+}
+
+void SoundPlayer::Fail(const QString& message)
+{
+    throw std::runtime_error(message.toStdString());
+}
+
+std::unique_ptr<SoundPlayer> MakeSoundPlayer()
+{
+#ifdef TUMBRIK_HAVE_CANBERRA
+    return std::make_unique<CanberraSoundPlayer>();
+#else
+    return std::make_unique<QtSoundPlayer>();
+#endif
 }

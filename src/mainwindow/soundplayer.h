@@ -1,6 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <functional>
+#include <memory>
+
+#include "mainwindow/wavfile.h"
 
 // The stone sound as the main window uses it: one wave file, opened when the
 // sound is switched on. The window takes this interface, so tests give it a fake.
@@ -25,4 +29,16 @@ public:
     // FileName where it exists; otherwise the file of that name in the
     // program's directory, where the build puts the chime.
     QString SoundFile() const;
+
+protected:
+    // The format of SoundFile() when the file is there and is a wave file that
+    // `plays` accepts; otherwise throws the message that tells which it is not.
+    WavFile::Format PlayableFormat(const std::function<bool(const WavFile::Format&)>& plays) const;
+    // The message of the sound device that is not there.
+    [[noreturn]] static void FailNoDevice();
+    [[noreturn]] static void Fail(const QString& message);
 };
+
+// The player of this build: libcanberra where the build found it, Qt Multimedia
+// elsewhere.
+std::unique_ptr<SoundPlayer> MakeSoundPlayer();

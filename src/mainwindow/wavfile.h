@@ -5,8 +5,23 @@
 
 namespace WavFile {
 
-// The playing time of a PCM wave file in milliseconds, read from its header;
-// nothing when the file is not a wave file that the sound system can play.
+enum class Encoding { Integer, Float };
+
+// What a wave file's header says about its samples, and how long it plays.
+struct Format {
+    Encoding encoding = Encoding::Integer;
+    quint16 channels = 0;
+    quint32 sampleRate = 0;
+    quint16 bitsPerSample = 0;
+    qint64 durationMs = 0;
+};
+
+// The format of a PCM wave file, read from its header; nothing when the file is
+// not a wave file, or its header contradicts itself (a byte rate or block size
+// that does not follow from the sample format would give a false length).
+std::optional<Format> ReadFormat(const QString& fileName);
+
+// The playing time of such a file in milliseconds.
 std::optional<qint64> DurationMs(const QString& fileName);
 
 } // namespace WavFile

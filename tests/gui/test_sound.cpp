@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QElapsedTimer>
 #include <QMetaObject>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -11,7 +12,11 @@
 #include "boardfixture.h"
 #include "common/messages.h"
 #include "mainwindow/mainwindow.h"
+#include "soundserver.h"
 #include "ui_mainwindow.h"
+#ifdef TUMBRIK_HAVE_CANBERRA
+#include "mainwindow/canberrasoundplayer.h"
+#endif
 
 namespace {
 // A sound lasts a fixed number of IsPlaying questions, so the tests need no clock.
@@ -290,5 +295,42 @@ TEST_F(SoundTest, TheWindowPlaysTheChimeByDefault)
     TForm1 window;
     EXPECT_EQ(window.MediaPlayer1().FileName, QStringLiteral("C:\\WINDOWS\\MEDIA\\Chimes.wav"));
     EXPECT_FALSE(window.MediaPlayer1().IsPlaying());
+#ifdef TUMBRIK_HAVE_CANBERRA
+    EXPECT_NE(dynamic_cast<CanberraSoundPlayer*>(&window.MediaPlayer1()), nullptr)
+        << "where the build found libcanberra, the window plays through it";
+#endif
+}
+
+// The window's own player on a machine where no sound server answers.
+class SoundWithoutDevice : public SoundTest {
+protected:
+    void SetUp() override
+    {
+        Messages::SetHandler([this](const MessageRequest& r) { messages.push_back(r); });
+    }
+    QTemporaryDir dir;
+    SoundServerEnvironment environment{"unix:" + dir.filePath("no-server").toLocal8Bit()};
+};
+
+TEST_F(SoundWithoutDevice, SwitchingOnShowsOneErrorAndMovesRunWithoutWaiting)
+{
+    form.ui->Zvuk1->trigger();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].kind, MessageKind::Error);
+    EXPECT_EQ(messages[0].text, QStringLiteral("Není k dispozici žádné zvukové zařízení."));
+    EXPECT_TRUE(form.ui->Zvuk1->isChecked());
+    EXPECT_FALSE(form.MediaPlayer1().IsPlaying());
+
+    setUpPosition(FiveStoneMove);
+    QElapsedTimer timer;
+    timer.start();
+    clickCell(0, 0);
+    EXPECT_LT(timer.elapsed(), 1000) << "six stones, none waited for";
+    EXPECT_EQ(cell(0, 2), '1');
+    EXPECT_EQ(game().CurrentPlayer, 2);
+
+    form.ui->Zvuk1->trigger();
+    EXPECT_FALSE(form.ui->Zvuk1->isChecked());
+    EXPECT_EQ(messages.size(), 1u);
 }
 } // namespace

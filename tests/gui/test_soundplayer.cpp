@@ -11,6 +11,10 @@
 
 #include "mainwindow/qtsoundplayer.h"
 #include "mainwindow/wavfile.h"
+#include "wavebytes.h"
+#ifdef TUMBRIK_HAVE_CANBERRA
+#include "mainwindow/canberrasoundplayer.h"
+#endif
 
 namespace {
 QString programDirFile(const QString& name)
@@ -28,62 +32,102 @@ std::string openError(SoundPlayer& player)
     return "(no error)";
 }
 
-TEST(SoundPlayer, DefaultIsTheWindowsChimeFoundBesideTheProgram)
+// What holds for every player the program may be built with.
+template <typename Player> class AnySoundPlayer : public testing::Test {
+protected:
+    Player player;
+};
+
+#ifdef TUMBRIK_HAVE_CANBERRA
+using Players = testing::Types<QtSoundPlayer, CanberraSoundPlayer>;
+#else
+using Players = testing::Types<QtSoundPlayer>;
+#endif
+
+struct PlayerName {
+    template <typename Player> static std::string GetName(int)
+    {
+        if (std::is_same_v<Player, QtSoundPlayer>) return "Qt";
+        return "Canberra";
+    }
+};
+TYPED_TEST_SUITE(AnySoundPlayer, Players, PlayerName);
+
+TYPED_TEST(AnySoundPlayer, DefaultIsTheWindowsChimeFoundBesideTheProgram)
 {
-    QtSoundPlayer player;
-    EXPECT_EQ(player.FileName, QStringLiteral("C:\\WINDOWS\\MEDIA\\Chimes.wav"));
-    EXPECT_EQ(player.SoundFile(), programDirFile("Chimes.wav"));
-    EXPECT_TRUE(QFile::exists(player.SoundFile()));
+    EXPECT_EQ(this->player.FileName, QStringLiteral("C:\\WINDOWS\\MEDIA\\Chimes.wav"));
+    EXPECT_EQ(this->player.SoundFile(), programDirFile("Chimes.wav"));
+    EXPECT_TRUE(QFile::exists(this->player.SoundFile()));
 }
 
-TEST(SoundPlayer, AnExistingFileNameIsTakenAsItIs)
+TYPED_TEST(AnySoundPlayer, AnExistingFileNameIsTakenAsItIs)
 {
     QTemporaryDir dir;
     const QString name = dir.filePath("other.wav");
     QFile(name).open(QIODevice::WriteOnly);
-    QtSoundPlayer player;
-    player.FileName = name;
-    EXPECT_EQ(player.SoundFile(), name);
+    this->player.FileName = name;
+    EXPECT_EQ(this->player.SoundFile(), name);
 }
 
-TEST(SoundPlayer, NothingOpenPlaysNothingAndReturnsAtOnce)
+TYPED_TEST(AnySoundPlayer, NothingOpenPlaysNothingAndReturnsAtOnce)
 {
-    QtSoundPlayer player;
-    player.Close();
+    this->player.Close();
     QElapsedTimer timer;
     timer.start();
-    player.Play();
-    EXPECT_FALSE(player.IsPlaying());
-    player.Play();
+    this->player.Play();
+    EXPECT_FALSE(this->player.IsPlaying());
+    this->player.Play();
     EXPECT_LT(timer.elapsed(), 50);
-    EXPECT_FALSE(player.IsPlaying());
-    player.Close();
+    EXPECT_FALSE(this->player.IsPlaying());
+    this->player.Close();
 }
 
-TEST(SoundPlayer, MissingFileFailsToOpenAndLeavesThePlayerClosed)
+TYPED_TEST(AnySoundPlayer, MissingFileFailsToOpenAndLeavesThePlayerClosed)
 {
-    QtSoundPlayer player;
-    player.FileName = QStringLiteral("C:\\WINDOWS\\MEDIA\\no-such-sound.wav");
-    const std::string message = openError(player);
+    this->player.FileName = QStringLiteral("C:\\WINDOWS\\MEDIA\\no-such-sound.wav");
+    const std::string message = openError(this->player);
     EXPECT_NE(message.find("nebyl nalezen"), std::string::npos) << message;
     EXPECT_NE(message.find("no-such-sound.wav"), std::string::npos) << message;
-    player.Play();
-    EXPECT_FALSE(player.IsPlaying());
+    this->player.Play();
+    EXPECT_FALSE(this->player.IsPlaying());
 }
 
-TEST(SoundPlayer, FileThatIsNoWaveFailsToOpen)
+TYPED_TEST(AnySoundPlayer, FileThatIsNoWaveFailsToOpen)
 {
     QTemporaryDir dir;
     QFile file(dir.filePath("tumbrik.txt"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("Záznam tahů hry Tumbrik\r\n");
     file.close();
-    QtSoundPlayer player;
-    player.FileName = file.fileName();
-    const std::string message = openError(player);
+    this->player.FileName = file.fileName();
+    const std::string message = openError(this->player);
     EXPECT_NE(message.find("WAV"), std::string::npos) << message;
-    player.Play();
-    EXPECT_FALSE(player.IsPlaying());
+    this->player.Play();
+    EXPECT_FALSE(this->player.IsPlaying());
+}
+
+// The chime with its byte rate set to 100 would last a minute and a half, so
+// every stone would wait as long as the window lets it.
+TYPED_TEST(AnySoundPlayer, ChimeWhoseByteRateContradictsItsFormatFailsToOpen)
+{
+    QFile chime(programDirFile("Chimes.wav"));
+    ASSERT_TRUE(chime.open(QIODevice::ReadOnly));
+    QByteArray bytes = chime.readAll();
+    const qsizetype format = bytes.indexOf("fmt ");
+    ASSERT_GT(format, 0);
+    bytes.replace(format + 16, 4, le32(100));
+    QTemporaryDir dir;
+    QFile file(dir.filePath("Chimes.wav"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+
+    this->player.FileName = file.fileName();
+    const std::string message = openError(this->player);
+    EXPECT_NE(message.find("není zvukový soubor WAV, který lze přehrát"), std::string::npos)
+        << message;
+    this->player.Play();
+    EXPECT_FALSE(this->player.IsPlaying());
 }
 
 // Without a sound device QSoundEffect would report playing for ever; with one,
