@@ -12,25 +12,34 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/renderer.h"
 #include "startup/application.h"
-#include "ui_mainwindow.h"
 
 // One Draw of the shown main window: the board composed off-screen, copied to
 // the visible image and repainted at once; and one undo or redo beside it.
 namespace {
 TForm1* form = nullptr;
 
+// A menu item or a component of the main window, found by its name.
+QAction* item(const char* name)
+{
+    return form->findChild<QAction*>(QLatin1String(name));
+}
+
+template <typename T> T* component(const char* name)
+{
+    return form->findChild<T*>(QLatin1String(name));
+}
+
 void setUp(int size, bool grid, bool hints, int moves)
 {
-    Ui::TForm1& ui = *form->ui;
-    (size == 8 ? ui.N8x8 : size == 10 ? ui.N10x10 : ui.N12x12)->trigger();
-    ui.pcvspc->trigger();
-    (grid ? ui.Predloha1 : ui.Predloha2)->trigger();
-    if (ui.PossibleCur->isChecked() != hints) ui.PossibleCur->trigger();
-    if (ui.PossibleOpp->isChecked() != hints) ui.PossibleOpp->trigger();
+    item(size == 8 ? "N8x8" : size == 10 ? "N10x10" : "N12x12")->trigger();
+    item("pcvspc")->trigger();
+    item(grid ? "Predloha1" : "Predloha2")->trigger();
+    if (item("PossibleCur")->isChecked() != hints) item("PossibleCur")->trigger();
+    if (item("PossibleOpp")->isChecked() != hints) item("PossibleOpp")->trigger();
     Rng::Global().Seed(7);
-    ui.Novhra1->trigger();
-    TGame& game = form->Game();
-    for (int i = 0; i < moves && game.Result == 0; ++i) {
+    item("Novhra1")->trigger();
+    TGame& game = form->game();
+    for (int i = 0; i < moves && game.Result == raw(GameResult::Open); ++i) {
         game.ComputerMove();
         game.CheckEnd();
     }
@@ -40,11 +49,10 @@ void setUp(int size, bool grid, bool hints, int moves)
 void setUpHistory(int size, bool grid, bool hints, int moves)
 {
     setUp(size, grid, hints, 0);
-    Ui::TForm1& ui = *form->ui;
-    ui.clvscl->trigger();
-    ui.Novhra1->trigger();
-    TGame& game = form->Game();
-    for (int i = 0; i < moves && game.Result == 0; ++i) {
+    item("clvscl")->trigger();
+    item("Novhra1")->trigger();
+    TGame& game = form->game();
+    for (int i = 0; i < moves && game.Result == raw(GameResult::Open); ++i) {
         QPoint cell;
         for (int y = game.BoardSize; y-- > 0;)
             for (int x = game.BoardSize; x-- > 0;)
@@ -67,7 +75,7 @@ void BM_UndoRedo(benchmark::State& state)
             form->Znovu1Click();
         undo = !undo;
     }
-    if (!form->ui->Zpttah1->isEnabled()) state.SkipWithError("nothing was taken back");
+    if (!item("Zpttah1")->isEnabled()) state.SkipWithError("nothing was taken back");
 }
 
 // The parts of an undo besides its Draw: the snapshot taken and put back,
@@ -76,7 +84,7 @@ void BM_UndoRedo(benchmark::State& state)
 void BM_SnapshotRoundTrip(benchmark::State& state)
 {
     setUpHistory(8, true, true, 10);
-    TGame& game = form->Game();
+    TGame& game = form->game();
     for (auto _ : state) {
         TGame copy = GameHistory::stateOf(game);
         GameHistory::restoreState(game, std::move(copy));
@@ -86,7 +94,7 @@ void BM_SnapshotRoundTrip(benchmark::State& state)
 void BM_ConsistencyCheck(benchmark::State& state)
 {
     setUpHistory(static_cast<int>(state.range(0)), true, true, 10);
-    const TGame& game = form->Game();
+    const TGame& game = form->game();
     for (auto _ : state)
         benchmark::DoNotOptimize(game.IsConsistent());
 }
@@ -94,21 +102,24 @@ void BM_ConsistencyCheck(benchmark::State& state)
 void BM_StatusPanelRepaint(benchmark::State& state)
 {
     setUpHistory(8, true, true, 10);
-    Ui::TForm1& ui = *form->ui;
+    QLabel* count1 = component<QLabel>("StaticText1");
+    QLabel* count2 = component<QLabel>("StaticText2");
+    QLabel* turnLine = component<QLabel>("StaticText3");
+    TBoardImage* board = component<TBoardImage>("Image1");
     int n = 0;
     for (auto _ : state) {
         ++n;
-        ui.StaticText1->setText(QString::number(n % 2 + 10));
-        ui.StaticText2->setText(QString::number(n % 2 + 20));
-        ui.StaticText3->setText(QStringLiteral("Na řadě je hráč ") + QString::number(n % 2 + 1));
-        ui.Image1->repaint();
+        count1->setText(QString::number(n % 2 + 10));
+        count2->setText(QString::number(n % 2 + 20));
+        turnLine->setText(QStringLiteral("Na řadě je hráč ") + QString::number(n % 2 + 1));
+        board->repaint();
     }
 }
 
 void BM_Draw(benchmark::State& state)
 {
     setUp(static_cast<int>(state.range(0)), state.range(1) != 0, state.range(2) != 0, 10);
-    TGame& game = form->Game();
+    TGame& game = form->game();
     for (auto _ : state)
         form->Draw(game);
 }
@@ -116,16 +127,17 @@ void BM_Draw(benchmark::State& state)
 void BM_Compose(benchmark::State& state)
 {
     setUp(12, true, true, 10);
-    QImage image(201, 201, QImage::Format_RGB32);
+    QImage image(BoardImageWidthPx, BoardImageWidthPx, QImage::Format_RGB32);
     Canvas canvas(image);
     for (auto _ : state)
-        renderBoard(canvas, form->Game(), {true, true, true});
+        renderBoard(canvas, form->game(), {true, true, true});
 }
 
 void BM_Repaint(benchmark::State& state)
 {
+    TBoardImage* board = component<TBoardImage>("Image1");
     for (auto _ : state)
-        form->ui->Image1->repaint();
+        board->repaint();
 }
 } // namespace
 

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "engine/headlessview.h"
+#include "engine/levels.h"
 #include "engine/perft.h"
 #include "engine/random.h"
 #include "engine/tgame.h"
@@ -51,8 +52,8 @@ SelfplayOptions parseOptions(int argc, char** argv)
             if (o.size != 8 && o.size != 10 && o.size != 12)
                 throw std::invalid_argument("--size must be 8, 10 or 12");
         } else if (arg == "--levels") {
-            o.levelA = unsignedValue(1, 4);
-            o.levelB = unsignedValue(1, 4);
+            o.levelA = unsignedValue(1, LevelCount);
+            o.levelB = unsignedValue(1, LevelCount);
         } else if (arg == "--seed") {
             o.seed = number(0, std::numeric_limits<std::uint64_t>::max());
         } else if (arg == "--window") {

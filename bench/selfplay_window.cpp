@@ -11,15 +11,23 @@
 #include <QTimer>
 #include <cstdio>
 #include <stdexcept>
+#include <string>
 
 #include "common/messages.h"
 #include "mainwindow/mainwindow.h"
 #include "selfplay.h"
 #include "startup/application.h"
 #include "testmode/testwindow.h"
-#include "ui_testwindow.h"
 
 namespace {
+// A component of a window, found by the name its form gives it.
+template <typename T> T* part(const QObject& form, const char* name)
+{
+    T* found = form.findChild<T*>(QLatin1String(name));
+    if (!found) throw std::runtime_error(std::string("the window has no ") + name);
+    return found;
+}
+
 // The number at the end of a line of the report.
 unsigned long long reportValue(const QStringList& report, int line)
 {
@@ -33,22 +41,21 @@ SelfplayResult playSeriesInWindow(const SelfplayOptions& o, int& argc, char** ar
     if (o.games > 65535) throw std::invalid_argument("--window plays at most 65535 games");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     TApplication app(argc, argv);
-    Messages::SetHandler([](const MessageRequest& r) {
+    Messages::setHandler([](const MessageRequest& r) {
         std::fprintf(stderr, "message: %s\n", r.text.toUtf8().constData());
     });
 
     TForm6 form6;
     TForm1 form1;
-    form6.SetMainWindow(&form1);
-    form1.SetTestWindow(&form6);
+    form6.setMainWindow(&form1);
     form1.SetChecked(sizeItem(o.size), true);
     form1.show();
     form1.Testovat1Click();
     // With the main window's start-up settings the tested level is player 1.
-    form6.ui->CheckBox1->setChecked(o.show);
-    form6.ui->Edit1->setText(QString::number(o.games));
-    form6.ui->ComboBox1->setCurrentIndex(static_cast<int>(o.levelA) - 1);
-    form6.ui->ComboBox2->setCurrentIndex(static_cast<int>(o.levelB) - 1);
+    part<QCheckBox>(form6, "CheckBox1")->setChecked(o.show);
+    part<QLineEdit>(form6, "Edit1")->setText(QString::number(o.games));
+    part<QComboBox>(form6, "ComboBox1")->setCurrentIndex(static_cast<int>(o.levelA) - 1);
+    part<QComboBox>(form6, "ComboBox2")->setCurrentIndex(static_cast<int>(o.levelB) - 1);
 
     // The run lets events run once after every move.
     unsigned long long pumps = 0;
@@ -60,14 +67,15 @@ SelfplayResult playSeriesInWindow(const SelfplayOptions& o, int& argc, char** ar
     if (o.stopAfterMs > 0) {
         QTimer::singleShot(static_cast<int>(o.stopAfterMs), Qt::PreciseTimer, &form6, [&] {
             pressNs = clock.nsecsElapsed();
-            form6.ui->Button1->click();
+            part<QPushButton>(form6, "Button1")->click();
         });
     }
     clock.start();
     form6.Button1Click();
     const qint64 endNs = clock.nsecsElapsed();
 
-    const QStringList report = form6.ui->Memo1->toPlainText().split(QLatin1Char('\n'));
+    const QStringList report =
+        part<QPlainTextEdit>(form6, "Memo1")->toPlainText().split(QLatin1Char('\n'));
     if (report.size() != 9) throw std::runtime_error("the test window wrote no report");
     SelfplayResult r;
     r.wins1 = reportValue(report, 4);

@@ -31,24 +31,24 @@ std::optional<QString> TFileDialog::runDialog() const
     dialog.setAcceptMode(mode_ == Mode::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    dialog.setNameFilter(QtFilter(Filter));
+    dialog.setNameFilter(qtFilter(Filter));
     dialog.setDefaultSuffix(DefaultExt);
     if (!FileName.isEmpty()) dialog.selectFile(FileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().constFirst();
 }
 
-void TFileDialog::SetHandler(Handler h)
+void TFileDialog::setHandler(Handler h)
 {
     handler() = std::move(h);
 }
 
-void TFileDialog::PresetAnswer(std::optional<QString> fileName)
+void TFileDialog::presetAnswer(std::optional<QString> fileName)
 {
-    SetHandler([fileName](const TFileDialog&) { return fileName; });
+    setHandler([fileName](const TFileDialog&) { return fileName; });
 }
 
-QString TFileDialog::QtFilter(const QString& filter)
+QString TFileDialog::qtFilter(const QString& filter)
 {
     const QStringList parts = filter.split(QLatin1Char('|'));
     QStringList filters;

@@ -19,7 +19,7 @@ public:
     // True when the user chose a file; FileName then holds it.
     bool Execute();
 
-    Mode DialogMode() const { return mode_; }
+    Mode mode() const { return mode_; }
 
     QString FileName;
     QString Filter;
@@ -30,12 +30,12 @@ public:
     // as it would open and returns the chosen name, or nothing for Cancel.
     // An empty handler restores the real dialogs.
     using Handler = std::function<std::optional<QString>(const TFileDialog&)>;
-    static void SetHandler(Handler handler);
+    static void setHandler(Handler handler);
     // Every dialog from now on answers with this name, or cancels when none is given.
-    static void PresetAnswer(std::optional<QString> fileName);
+    static void presetAnswer(std::optional<QString> fileName);
 
     // "a|*.x;*.y|b|*.z" as QFileDialog writes it: "a (*.x *.y);;b (*.z)".
-    static QString QtFilter(const QString& filter);
+    static QString qtFilter(const QString& filter);
 
 private:
     std::optional<QString> runDialog() const;

@@ -26,7 +26,7 @@ QMessageBox::Icon iconOf(MessageKind kind)
 }
 } // namespace
 
-void Messages::Show(MessageKind kind, const QString& title, const QString& text, QWidget* parent)
+void Messages::show(MessageKind kind, const QString& title, const QString& text, QWidget* parent)
 {
     if (handler()) {
         handler()({kind, title, text});
@@ -36,29 +36,29 @@ void Messages::Show(MessageKind kind, const QString& title, const QString& text,
     box.exec();
 }
 
-QString Messages::ErrorText(const QString& message)
+QString Messages::errorText(const QString& message)
 {
     if (!message.isEmpty() && message.back() > QLatin1Char('.')) return message + QLatin1Char('.');
     return message;
 }
 
-void Messages::ShowError(const QString& message, QWidget* parent)
+void Messages::showError(const QString& message, QWidget* parent)
 {
-    Show(MessageKind::Error, appTitle(), ErrorText(message), parent);
+    show(MessageKind::Error, appTitle(), errorText(message), parent);
 }
 
-void Messages::ShowCaughtError(QWidget* parent)
+void Messages::showCaughtError(QWidget* parent)
 {
     try {
         throw;
     } catch (const std::exception& e) {
-        ShowError(QString::fromUtf8(e.what()), parent);
+        showError(QString::fromUtf8(e.what()), parent);
     } catch (...) {
-        ShowError(QStringLiteral("Neznámá chyba"), parent);
+        showError(QStringLiteral("Neznámá chyba"), parent);
     }
 }
 
-void Messages::SetHandler(Handler h)
+void Messages::setHandler(Handler h)
 {
     handler() = std::move(h);
 }

@@ -27,18 +27,18 @@ class Messages {
 public:
     using Handler = std::function<void(const MessageRequest&)>;
 
-    static void Show(MessageKind kind, const QString& title, const QString& text,
+    static void show(MessageKind kind, const QString& title, const QString& text,
                      QWidget* parent = nullptr);
     // The standard error box: stop icon, the application's title, the message
     // with a full stop added when its last character sorts after ".".
-    static void ShowError(const QString& message, QWidget* parent = nullptr);
-    static QString ErrorText(const QString& message);
+    static void showError(const QString& message, QWidget* parent = nullptr);
+    static QString errorText(const QString& message);
     // The standard error box for the exception being handled: its message, or
     // "Neznámá chyba" for one that is no std::exception. Only inside a catch block.
-    static void ShowCaughtError(QWidget* parent = nullptr);
+    static void showCaughtError(QWidget* parent = nullptr);
 
     // Replaces the real boxes; an empty handler restores them.
-    static void SetHandler(Handler handler);
+    static void setHandler(Handler handler);
 };
 
 // Runs the work of a slot or a handler and shows what it throws in the
@@ -49,6 +49,6 @@ template <typename Work> void showingErrors(QWidget* parent, Work&& work)
     try {
         work();
     } catch (...) {
-        Messages::ShowCaughtError(parent);
+        Messages::showCaughtError(parent);
     }
 }

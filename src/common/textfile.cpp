@@ -80,7 +80,7 @@ QByteArray readAtMost(QFile& file, const QString& fileName)
 }
 } // namespace
 
-void TextFile::WriteLines(const QString& fileName, const std::vector<std::string>& lines)
+void TextFile::writeLines(const QString& fileName, const std::vector<std::string>& lines)
 {
     QByteArray bytes;
     for (const std::string& line : lines) {
@@ -99,16 +99,16 @@ void TextFile::WriteLines(const QString& fileName, const std::vector<std::string
         failToCreate(fileName);
 }
 
-void TextFile::WriteLines(const QString& fileName, const QStringList& lines)
+void TextFile::writeLines(const QString& fileName, const QStringList& lines)
 {
     std::vector<std::string> bytes;
     bytes.reserve(std::size_t(lines.size()));
     for (const QString& line : lines)
         bytes.push_back(toWin1250(line).toStdString());
-    WriteLines(fileName, bytes);
+    writeLines(fileName, bytes);
 }
 
-std::vector<std::string> TextFile::ReadLines(const QString& fileName)
+std::vector<std::string> TextFile::readLines(const QString& fileName)
 {
     const int fd = openRegularFile(fileName);
     QFile file;
@@ -117,10 +117,10 @@ std::vector<std::string> TextFile::ReadLines(const QString& fileName)
         failToOpen(fileName);
     }
     if (file.size() > MaxSize) failTooLarge(fileName);
-    return SplitLines(readAtMost(file, fileName));
+    return splitLines(readAtMost(file, fileName));
 }
 
-std::vector<std::string> TextFile::SplitLines(const QByteArray& bytes)
+std::vector<std::string> TextFile::splitLines(const QByteArray& bytes)
 {
     std::vector<std::string> lines;
     const qsizetype nul = bytes.indexOf('\0');

@@ -16,15 +16,15 @@ constexpr qint64 MaxSize = 16 * 1024 * 1024;
 // The file is replaced only once every line has been written and is on the
 // disk; every failure leaves the old file as it was. Only a regular file or a
 // name that does not exist yet is written.
-void WriteLines(const QString& fileName, const std::vector<std::string>& lines);
+void writeLines(const QString& fileName, const std::vector<std::string>& lines);
 // The lines converted to Windows-1250 first.
-void WriteLines(const QString& fileName, const QStringList& lines);
+void writeLines(const QString& fileName, const QStringList& lines);
 
 // Only a regular file is read; anything else is refused without waiting.
-std::vector<std::string> ReadLines(const QString& fileName);
+std::vector<std::string> readLines(const QString& fileName);
 
 // A line ends at CR LF, a lone CR or a lone LF; a last line without an end
 // counts, a final line end adds no empty line, and a NUL byte ends the text.
-std::vector<std::string> SplitLines(const QByteArray& bytes);
+std::vector<std::string> splitLines(const QByteArray& bytes);
 
 } // namespace TextFile

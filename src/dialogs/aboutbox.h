@@ -17,9 +17,10 @@ public:
     void Button1Click();
     void FormActivate();
 
-    Ui::TForm3* ui;
-
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+
+private:
+    Ui::TForm3* ui;
 };

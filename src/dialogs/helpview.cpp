@@ -42,17 +42,17 @@ HelpView::HelpView(QWidget* parent)
     setOpenExternalLinks(false);
 }
 
-void HelpView::SetPageDirectory(const QString& directory)
+void HelpView::setPageDirectory(const QString& directory)
 {
     pageDirectory_ = directory;
 }
 
-void HelpView::SetExternalOpener(ExternalOpener opener)
+void HelpView::setExternalOpener(ExternalOpener opener)
 {
     externalOpener() = std::move(opener);
 }
 
-void HelpView::Navigate(const QString& page)
+void HelpView::navigate(const QString& page)
 {
     const QUrl url = QUrl::fromLocalFile(QDir(pageDirectory_).filePath(page));
     // QTextBrowser does not load a page again when only the fragment differs.

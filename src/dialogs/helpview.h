@@ -16,14 +16,13 @@ public:
 
     explicit HelpView(QWidget* parent = nullptr);
 
-    QString PageDirectory() const { return pageDirectory_; }
-    void SetPageDirectory(const QString& directory);
+    void setPageDirectory(const QString& directory);
 
     // Loads the page afresh, also when it is the page already shown.
-    void Navigate(const QString& page);
+    void navigate(const QString& page);
 
     // Replaces QDesktopServices::openUrl for web links; an empty opener restores it.
-    static void SetExternalOpener(ExternalOpener opener);
+    static void setExternalOpener(ExternalOpener opener);
 
     QVariant loadResource(int type, const QUrl& name) override;
 

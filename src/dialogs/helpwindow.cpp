@@ -1,18 +1,17 @@
 #include "dialogs/helpwindow.h"
 
 #include "common/centre.h"
-#include "common/gauge.h"
 #include "ui_helpwindow.h"
 
 #include <QShowEvent>
 
-TForm5::TForm5(QWidget* parent, TGauge* startupGauge) : QDialog(parent), ui(new Ui::TForm5)
+TForm5::TForm5(QWidget* parent, Progress startupProgress) : QDialog(parent), ui(new Ui::TForm5)
 {
     ui->setupUi(this);
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     setWindowFlag(Qt::WindowMinimizeButtonHint);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    FormCreate(startupGauge);
+    FormCreate(startupProgress);
 }
 
 TForm5::~TForm5()
@@ -20,15 +19,15 @@ TForm5::~TForm5()
     delete ui;
 }
 
-void TForm5::FormCreate(TGauge* startupGauge)
+void TForm5::FormCreate(const Progress& startupProgress)
 {
-    if (startupGauge) startupGauge->SetProgress(50);
+    if (startupProgress) startupProgress(50);
     Go(QStringLiteral("help.htm"));
 }
 
 void TForm5::Go(const QString& page)
 {
-    ui->WebBrowser1->Navigate(page);
+    ui->WebBrowser1->navigate(page);
 }
 
 void TForm5::showEvent(QShowEvent* event)

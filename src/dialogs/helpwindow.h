@@ -2,8 +2,7 @@
 
 #include <QDialog>
 #include <QString>
-
-class TGauge;
+#include <functional>
 
 namespace Ui {
 class TForm5;
@@ -14,14 +13,14 @@ class TForm5;
 class TForm5 : public QDialog {
     Q_OBJECT
 public:
-    // startupGauge is the splash's progress bar, moved on while the viewer is
-    // created during start-up; it may be null.
-    explicit TForm5(QWidget* parent = nullptr, TGauge* startupGauge = nullptr);
+    // Where the viewer reports its progress while start-up creates it: the
+    // splash's gauge. Left empty, nothing is reported.
+    using Progress = std::function<void(int percent)>;
+
+    explicit TForm5(QWidget* parent = nullptr, Progress startupProgress = {});
     ~TForm5() override;
 
     void Go(const QString& page);
-
-    Ui::TForm5* ui;
 
 protected:
     // Centred on the screen the first time it is shown; later showings keep
@@ -29,6 +28,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void FormCreate(const Progress& startupProgress);
+
+    Ui::TForm5* ui;
     bool placed_ = false;
-    void FormCreate(TGauge* startupGauge);
 };

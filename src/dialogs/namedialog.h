@@ -14,13 +14,12 @@ public:
     explicit TForm7(QWidget* parent = nullptr);
     ~TForm7() override;
 
-    Ui::TForm7* ui;
-
 protected:
     // Centred on the screen the first time it is shown; later showings keep
     // where the user left it.
     void showEvent(QShowEvent* event) override;
 
 private:
+    Ui::TForm7* ui;
     bool placed_ = false;
 };

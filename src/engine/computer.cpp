@@ -1,5 +1,6 @@
 #include <array>
 
+#include "levels.h"
 #include "random.h"
 #include "tgame.h"
 
@@ -20,7 +21,7 @@ void TGame::ComputerMove()
     } else {
         view_->SetGaugeMax(static_cast<int>(legal));
         const unsigned skill = Skill[p];
-        if (skill == 0 || skill > 4) internalError();
+        if (skill == 0 || skill > LevelCount) internalError();
         // Nothing runs between here and the move, so the search asks once; the
         // move's sound waits may end a run, so the gauge reset below asks again.
         const bool quiet = view_->QuietRun();

@@ -31,6 +31,10 @@ enum class MenuItem {
 
 constexpr int MenuItemCount = static_cast<int>(MenuItem::PossibleOpp) + 1;
 
+// The board image is a square of this many pixels on every board size; a cell
+// is this width div the board size.
+constexpr int BoardImageWidthPx = 201;
+
 // What the game needs from the window that shows it. A window-less
 // implementation (HeadlessView) runs the engine in tests and benchmarks.
 class GameView {

@@ -1,16 +1,27 @@
 #include "headlessview.h"
 
 #include <initializer_list>
+#include <vector>
+
+#include "levels.h"
 
 namespace {
-using Group = std::initializer_list<MenuItem>;
+using Group = std::vector<MenuItem>;
+
+std::vector<MenuItem> levelItems(unsigned computer)
+{
+    std::vector<MenuItem> items;
+    for (unsigned level = 1; level <= LevelCount; ++level)
+        items.push_back(levelItem(computer, level));
+    return items;
+}
 
 const Group Groups[] = {
     {MenuItem::N8x8, MenuItem::N10x10, MenuItem::N12x12},
     {MenuItem::clvscl, MenuItem::clvspc, MenuItem::pcvspc},
     {MenuItem::ClStart, MenuItem::PcStart, MenuItem::RandomStart},
-    {MenuItem::nzk1, MenuItem::stedn1, MenuItem::vysok1, MenuItem::nejvy1},
-    {MenuItem::nzk2, MenuItem::stedn2, MenuItem::vysok2, MenuItem::nejvy2},
+    levelItems(1),
+    levelItems(2),
     {MenuItem::Predloha1, MenuItem::Predloha2},
 };
 

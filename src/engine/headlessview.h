@@ -13,7 +13,7 @@ public:
     bool IsChecked(MenuItem item) const override;
     // Checking a radio item unchecks the other items of its group, as the menu does.
     void SetChecked(MenuItem item, bool checked) override;
-    int BoardImageWidth() const override { return 201; }
+    int BoardImageWidth() const override { return BoardImageWidthPx; }
     void Draw(const TGame&) override { ++draws; }
     void PlayStoneSound() override { ++sounds; }
     void WaitStoneSound(const TGame&) override { ++waits; }

@@ -103,12 +103,7 @@ void TGame::RefreshRay(std::uint8_t x, std::uint8_t y, unsigned d)
     }
 }
 
-void TGame::RefreshAround(std::uint8_t x, std::uint8_t y)
-{
-    if (onBoard(x, y)) refreshAround(x, y);
-}
-
-// RefreshRay in all eight directions, with the ray lengths looked up once.
+// The ray lengths are looked up once for all eight directions.
 void TGame::refreshAround(std::uint8_t x, std::uint8_t y)
 {
     const std::uint8_t* lengths = detail::Rays.length[BoardSize][x][y];

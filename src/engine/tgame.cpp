@@ -1,5 +1,6 @@
 #include "tgame.h"
 
+#include "levels.h"
 #include "random.h"
 
 namespace {
@@ -34,11 +35,11 @@ void TGame::Init()
     Rng::Global().MixClock();
 }
 
-unsigned TGame::levelFromMenu(MenuItem middle, MenuItem high, MenuItem highest) const
+// The first checked level above the lowest; the lowest when none is checked.
+unsigned TGame::levelFromMenu(unsigned computer) const
 {
-    if (view_->IsChecked(middle)) return 2;
-    if (view_->IsChecked(high)) return 3;
-    if (view_->IsChecked(highest)) return 4;
+    for (unsigned level = 2; level <= LevelCount; ++level)
+        if (view_->IsChecked(levelItem(computer, level))) return level;
     return 1;
 }
 
@@ -78,11 +79,9 @@ void TGame::NewGame()
         else if (view.IsChecked(MenuItem::RandomStart) && Rng::Global().Below(2) == 0)
             HumanPlayer = raw(Player::Second);
     }
-    Skill[3 - HumanPlayer] = static_cast<std::uint8_t>(
-        levelFromMenu(MenuItem::stedn1, MenuItem::vysok1, MenuItem::nejvy1));
+    Skill[3 - HumanPlayer] = static_cast<std::uint8_t>(levelFromMenu(1));
     if (GameType == raw(GameKind::ComputerVsComputer))
-        Skill[HumanPlayer] = static_cast<std::uint8_t>(
-            levelFromMenu(MenuItem::stedn2, MenuItem::vysok2, MenuItem::nejvy2));
+        Skill[HumanPlayer] = static_cast<std::uint8_t>(levelFromMenu(2));
     WriteRecordHeader();
     Busy = false;
 }

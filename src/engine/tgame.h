@@ -53,7 +53,6 @@ public:
     void ClearCell(std::uint8_t x, std::uint8_t y);
     void RefreshCell(std::uint8_t x, std::uint8_t y);
     void RefreshRay(std::uint8_t x, std::uint8_t y, unsigned d);
-    void RefreshAround(std::uint8_t x, std::uint8_t y);
     void PutStone(std::uint8_t x, std::uint8_t y, unsigned p);
     void FlipRay(std::uint8_t x, std::uint8_t y, unsigned d);
     void FlipAll(std::uint8_t x, std::uint8_t y);
@@ -95,13 +94,14 @@ private:
     inline unsigned rayLength(unsigned x, unsigned y, unsigned d) const;
     // Both players' marks for the empty cell at Board.data()[index].
     Cell legalMarksAt(unsigned index) const;
-    // RefreshAround for a cell that ClearCell or Step has already found on the board.
+    // RefreshRay in all eight directions from a cell that ClearCell or Step has
+    // already found on the board.
     void refreshAround(std::uint8_t x, std::uint8_t y);
     // RefreshCell for a cell that a walk has already found on the board.
     void refreshAt(unsigned index);
     unsigned randomCell(unsigned p, unsigned legal, bool quiet);
     unsigned bestCell(unsigned p, unsigned legal, unsigned skill, bool quiet);
-    unsigned levelFromMenu(MenuItem middle, MenuItem high, MenuItem highest) const;
+    unsigned levelFromMenu(unsigned computer) const;
 
     GameView* view_;
 };

@@ -5,8 +5,11 @@
 #include <QPainter>
 #include <QResizeEvent>
 
+#include "engine/gameview.h"
+
 TBoardImage::TBoardImage(QWidget* parent)
-    : QWidget(parent), picture_(201, 201, QImage::Format_RGB32), canvas_(picture_)
+    : QWidget(parent), picture_(BoardImageWidthPx, BoardImageWidthPx, QImage::Format_RGB32),
+      canvas_(picture_)
 {
     picture_.fill(Qt::white);
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -107,7 +107,7 @@ CanberraSoundPlayer::~CanberraSoundPlayer()
     Close();
 }
 
-bool CanberraSoundPlayer::Plays(const WavFile::Format& format)
+bool CanberraSoundPlayer::plays(const WavFile::Format& format)
 {
     return format.encoding == WavFile::Encoding::Integer &&
            (format.bitsPerSample == 8 || format.bitsPerSample == 16) &&
@@ -117,8 +117,8 @@ bool CanberraSoundPlayer::Plays(const WavFile::Format& format)
 void CanberraSoundPlayer::Open()
 {
     Close();
-    const WavFile::Format format = PlayableFormat(Plays);
-    const QByteArray path = QFile::encodeName(QFileInfo(SoundFile()).absoluteFilePath());
+    const WavFile::Format format = playableFormat(plays);
+    const QByteArray path = QFile::encodeName(QFileInfo(soundFile()).absoluteFilePath());
 
     auto channel = std::make_shared<Channel>();
     std::thread(serve, channel, path.toStdString(), format.durationMs + MarginMs).detach();

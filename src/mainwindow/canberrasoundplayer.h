@@ -34,7 +34,7 @@ public:
     // Which files libcanberra's reader plays: 8- and 16-bit integer samples,
     // mono or stereo (with more channels it refuses some counts and loses the
     // report of the end for others).
-    static bool Plays(const WavFile::Format& format);
+    static bool plays(const WavFile::Format& format);
 
     // What the player shares with its thread; defined with the player.
     struct Channel;

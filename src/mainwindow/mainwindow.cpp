@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -16,16 +15,18 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QThread>
+#include <algorithm>
 #include <initializer_list>
+#include <utility>
 
 #include "common/formfont.h"
 #include "common/messages.h"
 #include "common/textfile.h"
 #include "dialogs/aboutbox.h"
 #include "dialogs/helpwindow.h"
-#include "testmode/testwindow.h"
+#include "engine/levels.h"
+#include "mainwindow/testrunwindow.h"
 #include "ui_mainwindow.h"
-#include "ui_testwindow.h"
 
 namespace {
 // Keeps a counter raised for as long as a scope runs, also when it throws.
@@ -40,20 +41,24 @@ private:
     int& depth_;
 };
 
-// Marks the wait for a stone's sound; requests put off during it are looked
-// at again from the event loop once it is over.
+// Marks the wait for a stone's sound. Outside a turn of the window (a test
+// run's move) its end may be the end of the move: that is told from the event
+// loop, after the next stone of the move, if any, has begun its own wait.
 class StoneWait {
 public:
-    StoneWait(int& depth, TForm1& form) : guard_(depth), form_(form) {}
+    StoneWait(int& depth, bool inTurn, TForm1& form) : guard_(depth), inTurn_(inTurn), form_(form)
+    {
+    }
     ~StoneWait()
     {
-        QMetaObject::invokeMethod(&form_, &TForm1::RunDeferredRequests, Qt::QueuedConnection);
+        if (!inTurn_) QMetaObject::invokeMethod(&form_, &TForm1::moveEnded, Qt::QueuedConnection);
     }
     StoneWait(const StoneWait&) = delete;
     StoneWait& operator=(const StoneWait&) = delete;
 
 private:
     DepthGuard guard_;
+    bool inTurn_;
     TForm1& form_;
 };
 
@@ -75,17 +80,18 @@ bool changed(const TGame& before, const TGame& after)
 // move; against the computer, its reply belongs to the person's step.
 bool personsStep(const TGame& before)
 {
-    if (before.Busy || before.Result != 0) return false;
-    return before.GameType == 0 ||
-           (before.GameType == 1 && before.CurrentPlayer == before.HumanPlayer);
+    if (before.Busy || before.Result != raw(GameResult::Open)) return false;
+    return before.GameType == raw(GameKind::PersonVsPerson) ||
+           (before.GameType == raw(GameKind::PersonVsComputer) &&
+            before.CurrentPlayer == before.HumanPlayer);
 }
 
-QString resultText(unsigned result)
+QString resultText(std::uint8_t result)
 {
-    switch (result) {
-    case 1:
+    switch (static_cast<GameResult>(result)) {
+    case GameResult::FirstWins:
         return QStringLiteral("Zvítězil hráč 1");
-    case 2:
+    case GameResult::SecondWins:
         return QStringLiteral("Zvítězil hráč 2");
     default:
         return QStringLiteral("Remíza");
@@ -94,9 +100,9 @@ QString resultText(unsigned result)
 } // namespace
 
 TForm1::TForm1(QWidget* parent)
-    : QMainWindow(parent), ui(new Ui::TForm1), BufImage(201, 201, QImage::Format_RGB32),
+    : QMainWindow(parent), BufImage(BoardImageWidthPx, BoardImageWidthPx, QImage::Format_RGB32),
       SaveDialog1(TFileDialog::Mode::Save, this), OpenDialog1(TFileDialog::Mode::Open, this),
-      bufCanvas_(BufImage), game_(*this), mediaPlayer_(MakeSoundPlayer())
+      ui(new Ui::TForm1), bufCanvas_(BufImage), game_(*this), mediaPlayer_(makeSoundPlayer())
 {
     ui->setupUi(this);
     SaveDialog1.Filter = RecordFilter;
@@ -104,6 +110,10 @@ TForm1::TForm1(QWidget* parent)
     setUpWindow();
     setUpMenus();
     connectHandlers();
+    connect(this, &TForm1::moveEnded, this, [this] {
+        runWaitingRequests();
+        updateHistoryActions();
+    });
     FormCreate();
 }
 
@@ -113,7 +123,7 @@ TForm1::~TForm1()
     delete ui;
 }
 
-void TForm1::SetSoundPlayer(std::unique_ptr<SoundPlayer> player)
+void TForm1::setSoundPlayer(std::unique_ptr<SoundPlayer> player)
 {
     mediaPlayer_->Close();
     mediaPlayer_ = std::move(player);
@@ -142,14 +152,6 @@ void TForm1::setUpMenus()
         {MenuItem::ClStart, ui->ClStart},
         {MenuItem::PcStart, ui->PcStart},
         {MenuItem::RandomStart, ui->RandomStart},
-        {MenuItem::nzk1, ui->nzk1},
-        {MenuItem::stedn1, ui->stedn1},
-        {MenuItem::vysok1, ui->vysok1},
-        {MenuItem::nejvy1, ui->nejvy1},
-        {MenuItem::nzk2, ui->nzk2},
-        {MenuItem::stedn2, ui->stedn2},
-        {MenuItem::vysok2, ui->vysok2},
-        {MenuItem::nejvy2, ui->nejvy2},
         {MenuItem::Zaznam1, ui->Zaznam1},
         {MenuItem::Zvuk1, ui->Zvuk1},
         {MenuItem::Predloha1, ui->Predloha1},
@@ -164,8 +166,6 @@ void TForm1::setUpMenus()
         {ui->N8x8, ui->N10x10, ui->N12x12},
         {ui->clvscl, ui->clvspc, ui->pcvspc},
         {ui->ClStart, ui->PcStart, ui->RandomStart},
-        {ui->nzk1, ui->stedn1, ui->vysok1, ui->nejvy1},
-        {ui->nzk2, ui->stedn2, ui->vysok2, ui->nejvy2},
         {ui->Automaticky1, ui->Klvesa1, ui->Poasovprodlev1},
         {ui->Predloha1, ui->Predloha2},
     };
@@ -175,6 +175,7 @@ void TForm1::setUpMenus()
         for (QAction* action : members)
             group->addAction(action);
     }
+    setUpLevelMenus();
     ui->Zpsobpotvrzen1->menuAction()->setEnabled(false);
     ui->Znovu1->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
@@ -182,6 +183,22 @@ void TForm1::setUpMenus()
     // Alt+F4 is the shortcut of "Konec" alone. Qt ignores the shortcuts inside a
     // disabled menu, so it does nothing while "Hra" is locked; the close box still closes.
     ui->Konec1->setShortcutContext(Qt::WindowShortcut);
+}
+
+// Each "Obtížnost Počítače" menu holds one radio item per level, level 1 first.
+void TForm1::setUpLevelMenus()
+{
+    for (const unsigned computer : {1u, 2u}) {
+        const QList<QAction*> levels = (computer == 1 ? ui->Skill1 : ui->Skill2)->actions();
+        auto* group = new QActionGroup(this);
+        group->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+        for (unsigned level = 1; level <= LevelCount && level <= unsigned(levels.size()); ++level) {
+            QAction* action = levels[int(level) - 1];
+            items_[static_cast<std::size_t>(levelItem(computer, level))] = action;
+            group->addAction(action);
+            connect(action, &QAction::triggered, this, [this, action] { SetItemClick(action); });
+        }
+    }
 }
 
 void TForm1::connectHandlers()
@@ -193,8 +210,7 @@ void TForm1::connectHandlers()
     connect(ui->Zpttah1, &QAction::triggered, this, &TForm1::Zpttah1Click);
     connect(ui->Znovu1, &QAction::triggered, this, &TForm1::Znovu1Click);
     for (QAction* action : {ui->N8x8, ui->N10x10, ui->N12x12, ui->ClStart, ui->PcStart,
-                            ui->RandomStart, ui->nzk1, ui->stedn1, ui->vysok1, ui->nejvy1, ui->nzk2,
-                            ui->stedn2, ui->vysok2, ui->nejvy2, ui->Automaticky1, ui->Klvesa1})
+                            ui->RandomStart, ui->Automaticky1, ui->Klvesa1})
         connect(action, &QAction::triggered, this, [this, action] { SetItemClick(action); });
     connect(ui->clvscl, &QAction::triggered, this, [this] { clvsclClick(ui->clvscl); });
     connect(ui->clvspc, &QAction::triggered, this, [this] { clvspcClick(ui->clvspc); });
@@ -226,32 +242,42 @@ void TForm1::FormCreate()
     UpdateStatus();
 }
 
-QAction* TForm1::Item(MenuItem item) const
+QAction* TForm1::actionOf(MenuItem item) const
 {
     return items_.at(static_cast<std::size_t>(item));
 }
 
-void TForm1::SetTestWindow(TForm6* form)
+void TForm1::setTestWindow(TestRunWindow* window)
 {
-    if (Form6) disconnect(Form6, &TForm6::runFinished, this, &TForm1::RunDeferredRequests);
-    Form6 = form;
-    // A close asked for during a run is looked at again once the run is over.
-    if (Form6)
-        connect(Form6, &TForm6::runFinished, this, &TForm1::RunDeferredRequests,
-                Qt::QueuedConnection);
+    testWindow_ = window;
 }
 
-void TForm1::SetHelpWindow(TForm5* form)
+void TForm1::setHelpWindow(TForm5* form)
 {
     Form5 = form;
 }
 
-void TForm1::SetAboutBox(TForm3* form)
+void TForm1::setAboutBox(TForm3* form)
 {
     Form3 = form;
 }
 
-void TForm1::SetTestMenusEnabled(bool enabled)
+TGame& TForm1::testGame(unsigned testedLevel, unsigned comparedLevel)
+{
+    game_.GameType = raw(GameKind::ComputerVsComputer);
+    const unsigned tested = game_.HumanPlayer;
+    game_.Skill[tested] = static_cast<std::uint8_t>(testedLevel);
+    game_.Skill[3 - tested] = static_cast<std::uint8_t>(comparedLevel);
+    game_.Busy = true;
+    return game_;
+}
+
+bool TForm1::testRunning() const
+{
+    return testWindow_ && testWindow_->Running();
+}
+
+void TForm1::setTestMenusEnabled(bool enabled)
 {
     ui->Hra1->menuAction()->setEnabled(enabled);
     ui->Testovat1->setEnabled(enabled);
@@ -267,29 +293,64 @@ void TForm1::UpdateStatus()
                                  QString::number(game_.CurrentPlayer));
         return;
     }
-    if (game_.Result == 0) return;
+    if (game_.Result == raw(GameResult::Open)) return;
     const QString text = QStringLiteral("Konec hry. Výsledný stav na konci :") + QLatin1Char('\r') +
                          resultText(game_.Result);
-    Messages::Show(MessageKind::Confirmation, QStringLiteral("Confirm"), text, this);
+    Messages::show(MessageKind::Confirmation, QStringLiteral("Confirm"), text, this);
 }
 
 void TForm1::Reset()
 {
-    if (moveInProgress()) {
-        resetPending_ = true;
-        // The new game makes earlier passes, undos and redos moot.
-        deferred_.clear();
-        return;
+    afterMove(Request::NewGame, [this] { newGame(); });
+}
+
+void TForm1::newGame()
+{
+    game_.NewGame();
+    history_.clear();
+    lastStone_.reset();
+    game_.Draw();
+    updateHistoryActions();
+    UpdateStatus();
+}
+
+void TForm1::afterMove(std::function<void()> request)
+{
+    afterMove(Request::Other, std::move(request));
+}
+
+void TForm1::afterMove(Request kind, std::function<void()> run)
+{
+    if (kind == Request::NewGame) {
+        const auto moot = [](const Waiting& w) {
+            return w.kind == Request::NewGame || w.kind == Request::Pass ||
+                   w.kind == Request::Undo || w.kind == Request::Redo;
+        };
+        waiting_.erase(std::remove_if(waiting_.begin(), waiting_.end(), moot), waiting_.end());
     }
-    resetPending_ = false;
-    showingErrors(this, [this] {
-        game_.NewGame();
-        history_.clear();
-        lastStone_.reset();
-        game_.Draw();
-        updateHistoryActions();
-        UpdateStatus();
-    });
+    waiting_.push_back({kind, std::move(run)});
+    runWaitingRequests();
+}
+
+bool TForm1::mayRunNow(const Waiting& request) const
+{
+    if (moveInProgress()) return false;
+    return request.kind != Request::Close || !(testWindow_ && testWindow_->runActive());
+}
+
+void TForm1::runWaitingRequests()
+{
+    // Each is taken off the queue before it runs: it may let events run (an
+    // end-of-game box), and with them this again; and one that fails is not
+    // tried again. A close that waits for a test run lets the others pass.
+    for (;;) {
+        const auto next = std::find_if(waiting_.begin(), waiting_.end(),
+                                       [this](const Waiting& w) { return mayRunNow(w); });
+        if (next == waiting_.end()) return;
+        const std::function<void()> run = std::move(next->run);
+        waiting_.erase(next);
+        showingErrors(this, run);
+    }
 }
 
 void TForm1::Image1MouseDown(Qt::MouseButton, QPoint pos)
@@ -318,7 +379,7 @@ template <typename Turn> void TForm1::takeTurn(Turn turn)
         findPlacedStone();
     }
     noteStep(std::move(before));
-    RunDeferredRequests();
+    emit moveEnded();
     UpdateStatus();
 }
 
@@ -330,11 +391,7 @@ void TForm1::Image1MouseUp(Qt::MouseButton button, QPoint pos)
         } else if (button == Qt::RightButton) {
             // Passing in the middle of a move would hand over a board that is
             // half turned: the pass waits for the end of the move.
-            if (moveInProgress()) {
-                deferred_.push_back(Deferred::Pass);
-                return;
-            }
-            passTurn();
+            afterMove(Request::Pass, [this] { passTurn(); });
         }
     });
 }
@@ -347,11 +404,17 @@ void TForm1::passTurn()
     UpdateStatus();
 }
 
+bool TForm1::computerToMove() const
+{
+    return game_.GameType == raw(GameKind::ComputerVsComputer) ||
+           (game_.GameType == raw(GameKind::PersonVsComputer) &&
+            game_.CurrentPlayer != game_.HumanPlayer);
+}
+
 void TForm1::FormKeyPress(QChar)
 {
-    const bool computerToMove =
-        game_.GameType == 2 || (game_.GameType == 1 && game_.CurrentPlayer != game_.HumanPlayer);
-    if (computerToMove) showingErrors(this, [this] { takeTurn([this] { game_.PlayTurn(0, 0); }); });
+    if (computerToMove())
+        showingErrors(this, [this] { takeTurn([this] { game_.PlayTurn(0, 0); }); });
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event)
@@ -434,7 +497,7 @@ void TForm1::Zaznam1Click()
 void TForm1::Uloitzznam1Click()
 {
     showingErrors(this, [this] {
-        if (SaveDialog1.Execute()) TextFile::WriteLines(SaveDialog1.FileName, game_.GameRecord);
+        if (SaveDialog1.Execute()) TextFile::writeLines(SaveDialog1.FileName, game_.GameRecord);
     });
 }
 
@@ -442,7 +505,7 @@ void TForm1::Nastzznam1Click()
 {
     // The list changes only once the whole file has been read.
     showingErrors(this, [this] {
-        if (OpenDialog1.Execute()) game_.GameRecord = TextFile::ReadLines(OpenDialog1.FileName);
+        if (OpenDialog1.Execute()) game_.GameRecord = TextFile::readLines(OpenDialog1.FileName);
     });
 }
 
@@ -459,10 +522,7 @@ void TForm1::Zvuk1Click()
 
 void TForm1::Testovat1Click()
 {
-    if (!Form6) return;
-    Form6->show();
-    Form6->raise();
-    Form6->activateWindow();
+    if (testWindow_) testWindow_->showWindow();
 }
 
 void TForm1::showHelp(const QString& page)
@@ -499,62 +559,29 @@ void TForm1::Konec1Click()
     close();
 }
 
-bool TForm1::closeMustWait() const
-{
-    return moveInProgress() || (Form6 && Form6->Running());
-}
-
 void TForm1::closeEvent(QCloseEvent* event)
 {
-    // A close is carried out from this window's own event loop only, never
-    // from inside the event pumping of a move that waits for its sound or of
-    // a test run.
-    if (closeMustWait()) {
-        closePending_ = true;
+    // A close is carried out only when no move waits for its sound and no test
+    // run is active, so never from inside their event pumping: it waits for
+    // the end of the move and of the run, and the run's report is written first.
+    const Waiting close{Request::Close, [this] { this->close(); }};
+    if (!mayRunNow(close)) {
         event->ignore();
+        const bool waiting = std::any_of(waiting_.begin(), waiting_.end(),
+                                         [](const Waiting& w) { return w.kind == Request::Close; });
+        if (!waiting) waiting_.push_back(close);
         return;
     }
-    closePending_ = false;
     FormClose();
     event->accept();
 }
 
 void TForm1::FormClose()
 {
-    if (!Form6 || !Form6->WindowShown()) return;
-    Form6->StopRun();
-    // No run is active when a close gets here, so this takes one round.
-    while (!Form6->ui->CheckBox1->isEnabled())
-        QCoreApplication::processEvents();
-    Form6->close();
-}
-
-void TForm1::RunDeferredRequests()
-{
-    if (moveInProgress()) return;
-    if (resetPending_) Reset();
-    showingErrors(this, [this] {
-        // Taken off the queue first: an end-of-game box shown by one of them
-        // runs events, and with them this again; and a request that fails is
-        // not tried again.
-        while (!deferred_.empty()) {
-            const Deferred request = deferred_.front();
-            deferred_.pop_front();
-            switch (request) {
-            case Deferred::Pass:
-                passTurn();
-                break;
-            case Deferred::Undo:
-                Zpttah1Click();
-                break;
-            case Deferred::Redo:
-                Znovu1Click();
-                break;
-            }
-        }
-        updateHistoryActions();
-    });
-    if (closePending_) close();
+    if (!testWindow_ || !testWindow_->WindowShown()) return;
+    // No run is active when a close gets here: there is nothing to wait for.
+    testWindow_->stopRun();
+    testWindow_->closeWindow();
 }
 
 GameHistory::Entry TForm1::currentEntry()
@@ -575,27 +602,22 @@ void TForm1::noteStep(GameHistory::Entry before)
 
 void TForm1::Zpttah1Click()
 {
-    showingErrors(this, [this] { stepThroughHistory(Deferred::Undo); });
+    afterMove(Request::Undo, [this] { stepThroughHistory(true); });
 }
 
 void TForm1::Znovu1Click()
 {
-    showingErrors(this, [this] { stepThroughHistory(Deferred::Redo); });
+    afterMove(Request::Redo, [this] { stepThroughHistory(false); });
 }
 
-void TForm1::stepThroughHistory(Deferred direction)
+void TForm1::stepThroughHistory(bool undo)
 {
-    if (moveInProgress()) {
-        deferred_.push_back(direction);
-        return;
-    }
-    const bool undo = direction == Deferred::Undo;
     if (!historyAvailable() || !(undo ? history_.canUndo() : history_.canRedo())) return;
     std::optional<GameHistory::Entry> entry =
         undo ? history_.undo(currentEntry()) : history_.redo(currentEntry());
     if (!entry) {
         updateHistoryActions();
-        Messages::ShowError(
+        Messages::showError(
             undo ? QStringLiteral("Uložená pozice je poškozená, tah nelze vrátit")
                  : QStringLiteral("Uložená pozice je poškozená, tah nelze zopakovat"),
             this);
@@ -618,8 +640,8 @@ void TForm1::restoreEntry(GameHistory::Entry entry)
 
 bool TForm1::historyAvailable() const
 {
-    return ui->Hra1->menuAction()->isEnabled() && !(Form6 && Form6->Running()) &&
-           game_.GameType != 2;
+    return ui->Hra1->menuAction()->isEnabled() && !testRunning() &&
+           game_.GameType != raw(GameKind::ComputerVsComputer);
 }
 
 void TForm1::updateHistoryActions()
@@ -671,18 +693,18 @@ BoardLook TForm1::look() const
 std::optional<TGame::CellPos> TForm1::dottedStone() const
 {
     // A test run plays its games past the window's turns, which keep the last stone.
-    if (!ui->Vyznaitposledntah1->isChecked() || (Form6 && Form6->Running())) return std::nullopt;
+    if (!ui->Vyznaitposledntah1->isChecked() || testRunning()) return std::nullopt;
     return lastStone_;
 }
 
 bool TForm1::IsChecked(MenuItem item) const
 {
-    return Item(item)->isChecked();
+    return actionOf(item)->isChecked();
 }
 
 void TForm1::SetChecked(MenuItem item, bool checked)
 {
-    Item(item)->setChecked(checked);
+    actionOf(item)->setChecked(checked);
 }
 
 int TForm1::BoardImageWidth() const
@@ -710,7 +732,7 @@ void TForm1::WaitStoneSound(const TGame& game)
 {
     if (!ui->Zvuk1->isChecked()) return;
     if (!mediaPlayer_->IsPlaying() || !game.Busy) return;
-    const StoneWait wait(stoneWaitDepth_, *this);
+    const StoneWait wait(stoneWaitDepth_, turnDepth_ > 0, *this);
     QElapsedTimer waited;
     waited.start();
     // Turning the sound off closes the player; a new game would clear Busy.
@@ -732,5 +754,5 @@ void TForm1::SetGaugePosition(int position)
 
 bool TForm1::QuietRun() const
 {
-    return Form6 && Form6->QuietRun();
+    return testWindow_ && testWindow_->QuietRun();
 }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <array>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -21,7 +22,7 @@ class QAction;
 class QObject;
 class TForm3;
 class TForm5;
-class TForm6;
+class TestRunWindow;
 
 namespace Ui {
 class TForm1;
@@ -39,17 +40,20 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    TGame& Game() { return game_; }
-    const TGame& Game() const { return game_; }
+    TGame& game() { return game_; }
+    const TGame& game() const { return game_; }
+    // The game as a test run plays it: computer against computer, the tested
+    // level on the side that the last NewGame gave the person and the compared
+    // level on the other, locked (Busy) so that no move of a person slips in.
+    TGame& testGame(unsigned testedLevel, unsigned comparedLevel);
 
     void UpdateStatus();
-    void SetTestWindow(TForm6* form);
-    void SetHelpWindow(TForm5* form);
-    void SetAboutBox(TForm3* form);
+    void setTestWindow(TestRunWindow* window);
+    void setHelpWindow(TForm5* form);
+    void setAboutBox(TForm3* form);
     // The whole menu "Hra" and "Testovat úspěšnost...", locked while the test window is shown.
-    void SetTestMenusEnabled(bool enabled);
+    void setTestMenusEnabled(bool enabled);
 
-    Ui::TForm1* ui;
     // The off-screen board; the renderer composes every picture here first.
     QImage BufImage;
     // The record file's dialogs; each offers the name last chosen in it.
@@ -58,12 +62,13 @@ public:
 
     // The stone sound. The window owns its player; tests give it a fake.
     SoundPlayer& MediaPlayer1() { return *mediaPlayer_; }
-    void SetSoundPlayer(std::unique_ptr<SoundPlayer> player);
+    void setSoundPlayer(std::unique_ptr<SoundPlayer> player);
     // Longest wait for one stone's sound, whatever the player reports.
     static constexpr int MaxStoneWaitMs = 5000;
 
     void FormCreate();
     void FormClose();
+    // "Nová hra", now or once the move in progress has ended.
     void Reset();
     void Image1MouseDown(Qt::MouseButton button, QPoint pos);
     void Image1MouseUp(Qt::MouseButton button, QPoint pos);
@@ -93,13 +98,12 @@ public:
     void Znovu1Click();
     void Vyznaitposledntah1Click();
 
-    // A new game, a pass, an undo, a redo or a close asked for while a move
-    // waits for its stone sound is put off; this carries it out once no move is
-    // in progress.
-    // Reset is thus "a new game, now or after the move" for any caller.
-    void RunDeferredRequests();
     // A turn or a stone's sound is under way; events run inside it.
     bool moveInProgress() const { return turnDepth_ > 0 || stoneWaitDepth_ > 0; }
+    // Runs the request at once when no move is in progress, otherwise once the
+    // move has ended (moveEnded), after the requests that came before it. Every
+    // request that must not run in the middle of a move comes through here.
+    void afterMove(std::function<void()> request);
 
     bool IsChecked(MenuItem item) const override;
     void SetChecked(MenuItem item, bool checked) override;
@@ -111,35 +115,52 @@ public:
     void SetGaugePosition(int position) override;
     bool QuietRun() const override;
 
+signals:
+    // The move in progress has ended (a turn, or a stone's sound during a test
+    // run), or a test run has: the requests that waited for it run now.
+    void moveEnded();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
+    // What waits for the end of a move. A close also waits for the end of a
+    // test run; a new game makes the passes, undos and redos before it moot.
+    enum class Request { NewGame, Pass, Undo, Redo, Close, Other };
+    struct Waiting {
+        Request kind;
+        std::function<void()> run;
+    };
+    void afterMove(Request kind, std::function<void()> run);
+    bool mayRunNow(const Waiting& request) const;
+    void runWaitingRequests();
+    bool testRunning() const;
+
     // The menu item that holds a setting of the game or the renderer.
-    QAction* Item(MenuItem item) const;
+    QAction* actionOf(MenuItem item) const;
     void setUpWindow();
     void setUpMenus();
+    void setUpLevelMenus();
     void connectHandlers();
     // A turn of the game; what was asked for while it ran is carried out before
     // the status panel shows its outcome.
     template <typename Turn> void takeTurn(Turn turn);
+    bool computerToMove() const;
     void setGameTypeMenus(bool firstPlayer, bool skill1, bool skill2);
     BoardLook look() const;
     // The stone that carries the last-move dot, when the dot is shown.
     std::optional<TGame::CellPos> dottedStone() const;
     void showHelp(const QString& page);
     void redraw();
-    bool closeMustWait() const;
+    void newGame();
     void passTurn();
     // The game as one undo would return to it.
     GameHistory::Entry currentEntry();
     // Files the step from the given state, when it changed the game.
     void noteStep(GameHistory::Entry before);
-    enum class Deferred { Pass, Undo, Redo };
-    // An undo or a redo, put off while a move is in progress.
-    void stepThroughHistory(Deferred direction);
+    void stepThroughHistory(bool undo);
     void restoreEntry(GameHistory::Entry entry);
     bool historyAvailable() const;
     void updateHistoryActions();
@@ -147,22 +168,21 @@ private:
     // The cell that was empty when the running turn began and holds a stone now.
     void findPlacedStone();
 
+    Ui::TForm1* ui;
     Canvas bufCanvas_;
     TGame game_;
     std::unique_ptr<SoundPlayer> mediaPlayer_;
     std::array<QAction*, MenuItemCount> items_{};
-    TForm6* Form6 = nullptr;
+    TestRunWindow* testWindow_ = nullptr;
     TForm5* Form5 = nullptr;
     TForm3* Form3 = nullptr;
     int turnDepth_ = 0;
     int stoneWaitDepth_ = 0;
-    bool resetPending_ = false;
-    std::deque<Deferred> deferred_;
+    std::deque<Waiting> waiting_;
     GameHistory history_;
     // The last stone placed in this game, for the last-move dot.
     std::optional<TGame::CellPos> lastStone_;
     // The board as the outermost running turn found it.
     std::optional<TBoard> turnStart_;
-    bool closePending_ = false;
     bool centred_ = false;
 };

@@ -18,9 +18,9 @@ QtSoundPlayer::~QtSoundPlayer()
 void QtSoundPlayer::Open()
 {
     Close();
-    const QString file = SoundFile();
+    const QString file = soundFile();
     // QSoundEffect says itself, once loaded, whether it plays the format.
-    const WavFile::Format format = PlayableFormat([](const WavFile::Format&) { return true; });
+    const WavFile::Format format = playableFormat([](const WavFile::Format&) { return true; });
     if (QMediaDevices::audioOutputs().isEmpty()) FailNoDevice();
 
     auto effect = std::make_unique<QSoundEffect>(QMediaDevices::defaultAudioOutput());

@@ -11,7 +11,7 @@
 #include "mainwindow/qtsoundplayer.h"
 #endif
 
-QString SoundPlayer::SoundFile() const
+QString SoundPlayer::soundFile() const
 {
     if (QFileInfo::exists(FileName)) return FileName;
     // The default is a Windows path: its last part follows the last backslash.
@@ -20,11 +20,11 @@ QString SoundPlayer::SoundFile() const
 }
 
 WavFile::Format
-SoundPlayer::PlayableFormat(const std::function<bool(const WavFile::Format&)>& plays) const
+SoundPlayer::playableFormat(const std::function<bool(const WavFile::Format&)>& plays) const
 {
-    const QString file = SoundFile();
+    const QString file = soundFile();
     if (!QFileInfo::exists(file)) Fail(QStringLiteral("Zvukový soubor %1 nebyl nalezen").arg(file));
-    const std::optional<WavFile::Format> format = WavFile::ReadFormat(file);
+    const std::optional<WavFile::Format> format = WavFile::readFormat(file);
     if (!format || !plays(*format))
         Fail(QStringLiteral("Soubor %1 není zvukový soubor WAV, který lze přehrát").arg(file));
     return *format;
@@ -40,7 +40,7 @@ void SoundPlayer::Fail(const QString& message)
     throw std::runtime_error(message.toStdString());
 }
 
-std::unique_ptr<SoundPlayer> MakeSoundPlayer()
+std::unique_ptr<SoundPlayer> makeSoundPlayer()
 {
 #ifdef TUMBRIK_HAVE_CANBERRA
     return std::make_unique<CanberraSoundPlayer>();

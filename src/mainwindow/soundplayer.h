@@ -28,12 +28,12 @@ public:
 
     // FileName where it exists; otherwise the file of that name in the
     // program's directory, where the build puts the chime.
-    QString SoundFile() const;
+    QString soundFile() const;
 
 protected:
-    // The format of SoundFile() when the file is there and is a wave file that
+    // The format of soundFile() when the file is there and is a wave file that
     // `plays` accepts; otherwise throws the message that tells which it is not.
-    WavFile::Format PlayableFormat(const std::function<bool(const WavFile::Format&)>& plays) const;
+    WavFile::Format playableFormat(const std::function<bool(const WavFile::Format&)>& plays) const;
     // The message of the sound device that is not there.
     [[noreturn]] static void FailNoDevice();
     [[noreturn]] static void Fail(const QString& message);
@@ -41,4 +41,4 @@ protected:
 
 // The player of this build: libcanberra where the build found it, Qt Multimedia
 // elsewhere.
-std::unique_ptr<SoundPlayer> MakeSoundPlayer();
+std::unique_ptr<SoundPlayer> makeSoundPlayer();

@@ -69,7 +69,7 @@ std::optional<Header> parseFormatChunk(const QByteArray& chunk)
 }
 } // namespace
 
-std::optional<WavFile::Format> WavFile::ReadFormat(const QString& fileName)
+std::optional<WavFile::Format> WavFile::readFormat(const QString& fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
@@ -98,9 +98,9 @@ std::optional<WavFile::Format> WavFile::ReadFormat(const QString& fileName)
     return std::nullopt;
 }
 
-std::optional<qint64> WavFile::DurationMs(const QString& fileName)
+std::optional<qint64> WavFile::durationMs(const QString& fileName)
 {
-    const std::optional<Format> format = ReadFormat(fileName);
+    const std::optional<Format> format = readFormat(fileName);
     if (!format) return std::nullopt;
     return format->durationMs;
 }

@@ -19,9 +19,9 @@ struct Format {
 // The format of a PCM wave file, read from its header; nothing when the file is
 // not a wave file, or its header contradicts itself (a byte rate or block size
 // that does not follow from the sample format would give a false length).
-std::optional<Format> ReadFormat(const QString& fileName);
+std::optional<Format> readFormat(const QString& fileName);
 
 // The playing time of such a file in milliseconds.
-std::optional<qint64> DurationMs(const QString& fileName);
+std::optional<qint64> durationMs(const QString& fileName);
 
 } // namespace WavFile

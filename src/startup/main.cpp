@@ -77,13 +77,13 @@ int main(int argc, char** argv)
     options.reportTimes = qEnvironmentVariableIsSet("TUMBRIK_STARTUP_TIMES");
     Startup startup(options);
     try {
-        startup.Start();
+        startup.start();
     } catch (const std::exception& e) {
         // Outside any event handler, so the application's own error box is not reached.
-        Messages::ShowError(QString::fromUtf8(e.what()));
+        Messages::showError(QString::fromUtf8(e.what()));
         return 1;
     }
-    if (startup.Finished()) return 0;
+    if (startup.isFinished()) return 0;
     QObject::connect(startup.Form2(), &TForm2::finished, &app, &QCoreApplication::quit);
     return app.exec();
 }

@@ -35,7 +35,7 @@ private:
 };
 } // namespace
 
-void RunUntilClosed(QWidget* window)
+void runUntilClosed(QWidget* window)
 {
     QEventLoop loop;
     const QPointer<QWidget> guard(window);

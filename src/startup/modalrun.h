@@ -7,4 +7,4 @@ class QWidget;
 // shown beside it at start-up, and windows it opens itself without a modal
 // loop (the test window) must stay usable. Hiding the window without closing
 // it, as a test run does with the main window, does not end the wait.
-void RunUntilClosed(QWidget* window);
+void runUntilClosed(QWidget* window);

@@ -1,6 +1,7 @@
 #include "startup/splashwindow.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QLabel>
@@ -49,6 +50,8 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent), ui(new Ui::TForm2), Timer1(ne
     ui->Gauge1->SetProgress(0);
 
     Timer1->setObjectName(QStringLiteral("Timer1"));
+    // A coarse timer may tick 5 % early or late; the game opens 5 s after the splash.
+    Timer1->setTimerType(Qt::PreciseTimer);
     Timer1->setInterval(5000);
 
     connect(ui->Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
@@ -61,10 +64,40 @@ TForm2::~TForm2()
     delete ui;
 }
 
-void TForm2::SetWindows(QWidget* mainWindow, TForm5* helpWindow)
+void TForm2::setWindows(QWidget* mainWindow, TForm5* helpWindow)
 {
     mainWindow_ = mainWindow;
     helpWindow_ = helpWindow;
+}
+
+void TForm2::showStatus(const QString& text)
+{
+    ui->StaticText1->setText(text);
+}
+
+void TForm2::showProgress(int percent)
+{
+    ui->Gauge1->SetProgress(percent);
+}
+
+void TForm2::startTimer1(int intervalMs)
+{
+    Timer1->start(intervalMs);
+}
+
+void TForm2::finishStartup()
+{
+    if (linkPending_) {
+        StaticText6Click();
+        return;
+    }
+    if (Timer1->isActive()) {
+        ui->Button1->setEnabled(true);
+        showStatus(QStringLiteral("Stikněte klávesu"));
+        QCoreApplication::processEvents();
+        return;
+    }
+    Button1Click();
 }
 
 void TForm2::Button1Click()
@@ -73,7 +106,7 @@ void TForm2::Button1Click()
     if (!mainWindow_) return;
     hide();
     // The program ends after the game also when the game window fails.
-    showingErrors(this, [this] { RunUntilClosed(mainWindow_); });
+    showingErrors(this, [this] { runUntilClosed(mainWindow_); });
     closing_ = true;
     close();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
 
 class QTimer;
 class TForm5;
@@ -20,20 +21,26 @@ public:
     ~TForm2() override;
 
     // The windows the handlers open, known once start-up has created them.
-    void SetWindows(QWidget* mainWindow, TForm5* helpWindow);
+    void setWindows(QWidget* mainWindow, TForm5* helpWindow);
+
+    // Start-up tells the splash how far it has got.
+    void showStatus(const QString& text);
+    void showProgress(int percent);
+    // Starts Timer1, which counts from the moment the splash has been shown.
+    void startTimer1(int intervalMs);
+    // Every window exists: the splash takes up a click on its link that came
+    // before, waits for the user while Timer1 runs, or goes on to the game at
+    // once when Timer1 has already ticked.
+    void finishStartup();
 
     void Button1Click();
     void Timer1Timer();
     void StaticText6Click();
 
-    // A click on the link label that came before the windows existed; start-up
-    // takes it up when it is done.
-    bool LinkPending() const { return linkPending_; }
+    // A click on the link label that came before the windows existed.
+    bool linkPending() const { return linkPending_; }
     // The game has been shown and its window closed.
-    bool Finished() const { return finished_; }
-
-    Ui::TForm2* ui;
-    QTimer* Timer1;
+    bool isFinished() const { return finished_; }
 
 signals:
     // Emitted after the splash has closed at the end of the game.
@@ -48,6 +55,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    Ui::TForm2* ui;
+    QTimer* Timer1;
     QWidget* mainWindow_ = nullptr;
     TForm5* helpWindow_ = nullptr;
     bool placed_ = false;

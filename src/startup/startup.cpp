@@ -2,12 +2,11 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QPushButton>
-#include <QTimer>
+#include <QEvent>
+#include <QObject>
 #include <QWindow>
 #include <cstdio>
 
-#include "common/gauge.h"
 #include "dialogs/aboutbox.h"
 #include "dialogs/helpwindow.h"
 #include "dialogs/namedialog.h"
@@ -15,7 +14,31 @@
 #include "startup/processclock.h"
 #include "startup/splashwindow.h"
 #include "testmode/testwindow.h"
-#include "ui_splashwindow.h"
+
+namespace {
+// Calls back once, when the watched window is first shown.
+class ShowWatcher : public QObject {
+public:
+    ShowWatcher(QWidget* window, std::function<void()> shown)
+        : QObject(window), shown_(std::move(shown))
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && shown_) {
+            std::exchange(shown_, {})();
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> shown_;
+};
+} // namespace
 
 Startup::Startup() : Startup(Options()) {}
 
@@ -23,21 +46,20 @@ Startup::Startup(Options options) : options_(std::move(options)) {}
 
 Startup::~Startup() = default;
 
-bool Startup::Finished() const
+bool Startup::isFinished() const
 {
-    return form2_ && form2_->Finished();
+    return form2_ && form2_->isFinished();
 }
 
-void Startup::Start()
+void Startup::start()
 {
     form2_ = std::make_unique<TForm2>();
-    form2_->Timer1->setInterval(options_.timerInterval);
     created(QStringLiteral("Form2"));
     form7_ = std::make_unique<TForm7>();
     created(QStringLiteral("Form7"));
 
     showSplash();
-    form2_->Timer1->start();
+    form2_->startTimer1(options_.timerInterval);
 
     createWindow(QStringLiteral("Inicializace okna \"Testování úspěšnosti\""), 10,
                  QStringLiteral("Form6"), [this] { form6_ = std::make_unique<TForm6>(); });
@@ -46,23 +68,26 @@ void Startup::Start()
     createWindow(QStringLiteral("Inicializace Hlavního okna..."), 30, QStringLiteral("Form1"),
                  [this] { form1_ = std::make_unique<TForm1>(); });
     createWindow(QStringLiteral("Inicializace okna \"Prohlížeč nápovědy\""), 100,
-                 QStringLiteral("Form5"),
-                 [this] { form5_ = std::make_unique<TForm5>(nullptr, form2_->ui->Gauge1); });
+                 QStringLiteral("Form5"), [this] {
+                     form5_ = std::make_unique<TForm5>(
+                         nullptr, [this](int percent) { form2_->showProgress(percent); });
+                 });
     reportTime("all windows exist");
 
     connectWindows();
-    finishStartup();
+    reportWhenShown(form1_.get(), "main window shown");
+    form2_->finishStartup();
 }
 
 template <typename Create>
 void Startup::createWindow(const QString& status, int gauge, const QString& name, Create create)
 {
-    form2_->ui->StaticText1->setText(status);
+    form2_->showStatus(status);
     QCoreApplication::processEvents();
     create();
     created(name);
     QCoreApplication::processEvents();
-    form2_->ui->Gauge1->SetProgress(gauge);
+    form2_->showProgress(gauge);
 }
 
 void Startup::created(const QString& name)
@@ -86,26 +111,17 @@ void Startup::showSplash()
 
 void Startup::connectWindows()
 {
-    form1_->SetTestWindow(form6_.get());
-    form6_->SetMainWindow(form1_.get());
-    form1_->SetHelpWindow(form5_.get());
-    form1_->SetAboutBox(form3_.get());
-    form2_->SetWindows(form1_.get(), form5_.get());
+    // The test window wires itself to the main window, which knows it only as
+    // a TestRunWindow.
+    form6_->setMainWindow(form1_.get());
+    form1_->setHelpWindow(form5_.get());
+    form1_->setAboutBox(form3_.get());
+    form2_->setWindows(form1_.get(), form5_.get());
 }
 
-void Startup::finishStartup()
+void Startup::reportWhenShown(QWidget* window, const char* what)
 {
-    if (form2_->LinkPending()) {
-        form2_->StaticText6Click();
-        return;
-    }
-    if (form2_->Timer1->isActive()) {
-        form2_->ui->Button1->setEnabled(true);
-        form2_->ui->StaticText1->setText(QStringLiteral("Stikněte klávesu"));
-        QCoreApplication::processEvents();
-        return;
-    }
-    form2_->Button1Click();
+    if (options_.reportTimes) new ShowWatcher(window, [this, what] { reportTime(what); });
 }
 
 void Startup::reportTime(const char* what) const

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+class QWidget;
 class TForm1;
 class TForm2;
 class TForm3;
@@ -20,8 +21,9 @@ public:
         // Called right after each window has been created, with its name
         // ("Form2" ... "Form5"); tests watch the order and the splash here.
         std::function<void(const QString& window)> created;
-        // Prints to stderr when the splash has been painted and when every
-        // window exists, in milliseconds since the process started.
+        // Prints to stderr when the splash has been painted, when every window
+        // exists and when the main window is shown, in milliseconds since the
+        // process started.
         bool reportTimes = false;
     };
 
@@ -32,9 +34,9 @@ public:
     // Creates the windows and hands over to the game: either the splash waits
     // for its button, or (when its timer ticked during creation) the game has
     // already been played and closed when Start returns.
-    void Start();
+    void start();
     // The game's window has been closed and the splash with it: the program ends.
-    bool Finished() const;
+    bool isFinished() const;
 
     TForm2* Form2() const { return form2_.get(); }
     TForm7* Form7() const { return form7_.get(); }
@@ -49,8 +51,8 @@ private:
     void created(const QString& name);
     void showSplash();
     void connectWindows();
-    void finishStartup();
     void reportTime(const char* what) const;
+    void reportWhenShown(QWidget* window, const char* what);
 
     Options options_;
     // In the order of creation: members are destroyed in reverse, so the later

@@ -7,7 +7,7 @@ bool isDigit(QChar c)
 }
 } // namespace
 
-TestCount TestCount::Parse(const QString& text)
+TestCount TestCount::parse(const QString& text)
 {
     qsizetype i = 0;
     bool negative = false;

@@ -12,5 +12,5 @@ struct TestCount {
 
     // An optional sign and decimal digits, nothing else. A count of 0 plays no
     // game and is refused as unreadable; one past 65535 is out of range.
-    static TestCount Parse(const QString& text);
+    static TestCount parse(const QString& text);
 };

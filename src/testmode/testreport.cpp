@@ -1,6 +1,6 @@
 #include "testmode/testreport.h"
 
-int TestReport::SuccessRate() const
+int TestReport::successRate() const
 {
     const std::int64_t decided = std::int64_t(tally.testedWins) + tally.comparedWins;
     if (decided <= 0) return -1;
@@ -12,9 +12,9 @@ int TestReport::SuccessRate() const
     return static_cast<int>(rate);
 }
 
-QStringList TestReport::Lines() const
+QStringList TestReport::lines() const
 {
-    const int rate = SuccessRate();
+    const int rate = successRate();
     const QString rateText =
         rate < 0 ? QStringLiteral("-") : QString::number(rate) + QLatin1Char('%');
     return {

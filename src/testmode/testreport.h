@@ -22,7 +22,7 @@ struct TestReport {
     // The tested level's share of the decided games in whole percent, an exact
     // half going to the even neighbour; -1 when no game was decided. Games
     // that a stopped run never played are not counted as its losses.
-    int SuccessRate() const;
+    int successRate() const;
 
-    QStringList Lines() const;
+    QStringList lines() const;
 };

@@ -8,7 +8,6 @@
 #include <QShowEvent>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTimer>
 #include <QWindow>
 #include <stdexcept>
 
@@ -16,18 +15,15 @@
 #include "common/formfont.h"
 #include "common/messages.h"
 #include "common/textfile.h"
+#include "engine/enums.h"
 #include "engine/tgame.h"
 #include "mainwindow/mainwindow.h"
 #include "testmode/testcount.h"
 #include "testmode/testreport.h"
 #include "ui_testwindow.h"
 
-namespace {
-constexpr int RetryMs = 20;
-}
-
 TForm6::TForm6(QWidget* parent)
-    : QDialog(parent), ui(new Ui::TForm6), SaveDialog1(TFileDialog::Mode::Save, this)
+    : QDialog(parent), SaveDialog1(TFileDialog::Mode::Save, this), ui(new Ui::TForm6)
 {
     ui->setupUi(this);
     setFixedSize(size());
@@ -51,9 +47,25 @@ TForm6::~TForm6()
     delete ui;
 }
 
-void TForm6::SetMainWindow(TForm1* form)
+void TForm6::setMainWindow(TForm1* form)
 {
+    if (mainWindow_) {
+        disconnect(this, &TForm6::runFinished, mainWindow_, &TForm1::moveEnded);
+        mainWindow_->setTestWindow(nullptr);
+    }
     mainWindow_ = form;
+    if (!mainWindow_) return;
+    mainWindow_->setTestWindow(this);
+    // A close of the main window asked for during the run waits for its end;
+    // it is looked at again from the event loop.
+    connect(this, &TForm6::runFinished, mainWindow_, &TForm1::moveEnded, Qt::QueuedConnection);
+}
+
+void TForm6::showWindow()
+{
+    show();
+    raise();
+    activateWindow();
 }
 
 bool TForm6::QuietRun() const
@@ -90,13 +102,13 @@ void TForm6::FormShow()
     if (mainWindow_ && mainWindow_->windowHandle() && windowHandle())
         windowHandle()->setTransientParent(mainWindow_->windowHandle());
     windowShown_ = true;
-    if (mainWindow_) mainWindow_->SetTestMenusEnabled(false);
+    if (mainWindow_) mainWindow_->setTestMenusEnabled(false);
     testNumber_ = 1;
 }
 
 void TForm6::FormHide()
 {
-    if (mainWindow_) mainWindow_->SetTestMenusEnabled(true);
+    if (mainWindow_) mainWindow_->setTestMenusEnabled(true);
     windowShown_ = false;
 }
 
@@ -119,7 +131,7 @@ void TForm6::saveReport()
     const QString text = ui->Memo1->toPlainText();
     const QStringList lines = text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
     try {
-        TextFile::WriteLines(SaveDialog1.FileName, lines);
+        TextFile::writeLines(SaveDialog1.FileName, lines);
     } catch (const std::runtime_error&) {
         throw std::runtime_error(QStringLiteral("Výsledek testu nelze uložit do souboru %1")
                                      .arg(QDir::toNativeSeparators(SaveDialog1.FileName))
@@ -135,7 +147,13 @@ void TForm6::newGameOnMainWindow()
 
 void TForm6::Button1Click()
 {
-    showingErrors(this, [this] { startOrStopRun(); });
+    if (!mainWindow_) return;
+    if (pressWaiting_) return;
+    pressWaiting_ = true;
+    mainWindow_->afterMove([this] {
+        pressWaiting_ = false;
+        showingErrors(this, [this] { startOrStopRun(); });
+    });
 }
 
 void TForm6::startOrStopRun()
@@ -146,27 +164,14 @@ void TForm6::startOrStopRun()
         running_ = false;
         return;
     }
-    if (!mainWindow_) return;
-    if (mainWindow_->moveInProgress()) {
-        // A run started now would lay its games over a move of the main window
-        // that waits for its sound; the press is taken up once the move is done.
-        if (!startPending_) {
-            startPending_ = true;
-            QTimer::singleShot(RetryMs, this, [this] {
-                startPending_ = false;
-                Button1Click();
-            });
-        }
-        return;
-    }
 
-    const TestCount count = TestCount::Parse(ui->Edit1->text());
+    const TestCount count = TestCount::parse(ui->Edit1->text());
     if (count.status == TestCount::Status::NotANumber) {
-        Messages::Show(MessageKind::Warning, appTitle(), QStringLiteral("Chybná hodnota!"), this);
+        Messages::show(MessageKind::Warning, appTitle(), QStringLiteral("Chybná hodnota!"), this);
         return;
     }
     if (count.status == TestCount::Status::OutOfRange) {
-        Messages::Show(MessageKind::Warning, appTitle(),
+        Messages::show(MessageKind::Warning, appTitle(),
                        QStringLiteral("Počet testů musí být celé číslo od 1 do 65535."), this);
         return;
     }
@@ -181,19 +186,22 @@ void TForm6::startOrStopRun()
         // close is carried out once the error has been read.
         finishRun();
         releaseControls();
-        Messages::ShowCaughtError(this);
+        Messages::showCaughtError(this);
+        runActive_ = false;
         emit runFinished();
         return;
     }
     finishRun();
     writeReport(count.games, tally);
     releaseControls();
+    runActive_ = false;
     emit runFinished();
 }
 
 void TForm6::prepareRun(std::uint16_t games)
 {
     running_ = true;
+    runActive_ = true;
     ui->Memo1->clear();
     ui->Button3->setEnabled(false);
     ui->Button2->setEnabled(false);
@@ -224,10 +232,9 @@ void TForm6::playGames(std::uint16_t games, TestTally& tally)
 
 void TForm6::playOneGame(TestTally& tally)
 {
-    TGame& game = mainWindow_->Game();
-    game.NewGame();
-    imposeLevels(game);
-    std::uint8_t result = 0;
+    mainWindow_->game().NewGame();
+    TGame& game = mainWindow_->testGame(testedLevel(), comparedLevel());
+    std::uint8_t result = raw(GameResult::Open);
     std::uint8_t tested = 0;
     do {
         game.ComputerMove();
@@ -236,16 +243,17 @@ void TForm6::playOneGame(TestTally& tally)
         // and a game that has just been decided still counts.
         result = game.Result;
         tested = game.HumanPlayer;
-        if (result == 0 && ui->CheckBox1->isChecked()) mainWindow_->UpdateStatus();
+        const bool open = result == raw(GameResult::Open);
+        if (open && ui->CheckBox1->isChecked()) mainWindow_->UpdateStatus();
         QCoreApplication::processEvents();
         // "Nová hra" stays available while the test window is hidden; the
         // fresh game it set up becomes this game of the run.
-        if (running_ && result == 0 && !game.Busy) imposeLevels(game);
-    } while (running_ && result == 0);
+        if (running_ && open && !game.Busy) mainWindow_->testGame(testedLevel(), comparedLevel());
+    } while (running_ && result == raw(GameResult::Open));
 
     // A game stopped before its end counts for nobody.
-    if (result == 0) return;
-    if (result == 3)
+    if (result == raw(GameResult::Open)) return;
+    if (result == raw(GameResult::Draw))
         ++tally.draws;
     else if (result == tested)
         ++tally.testedWins;
@@ -253,15 +261,16 @@ void TForm6::playOneGame(TestTally& tally)
         ++tally.comparedWins;
 }
 
-// The tested level plays the side NewGame gave the person; player 1 moves first.
-void TForm6::imposeLevels(TGame& game) const
+// A list's first entry is level 1; the tested level plays the side NewGame
+// gave the person, and player 1 moves first.
+unsigned TForm6::testedLevel() const
 {
-    game.GameType = 2;
-    const unsigned tested = game.HumanPlayer;
-    game.Skill[tested] = static_cast<std::uint8_t>(ui->ComboBox1->currentIndex() + 1);
-    game.Skill[3 - tested] = static_cast<std::uint8_t>(ui->ComboBox2->currentIndex() + 1);
-    // No move of a person may slip in while the run lets events run.
-    game.Busy = true;
+    return static_cast<unsigned>(ui->ComboBox1->currentIndex() + 1);
+}
+
+unsigned TForm6::comparedLevel() const
+{
+    return static_cast<unsigned>(ui->ComboBox2->currentIndex() + 1);
 }
 
 void TForm6::finishRun()
@@ -281,7 +290,7 @@ void TForm6::writeReport(std::uint16_t games, const TestTally& tally)
     report.testedLevel = ui->ComboBox1->currentText();
     report.comparedLevel = ui->ComboBox2->currentText();
     report.tally = tally;
-    for (const QString& line : report.Lines())
+    for (const QString& line : report.lines())
         ui->Memo1->appendPlainText(line);
     ui->Memo1->moveCursor(QTextCursor::Start);
 }

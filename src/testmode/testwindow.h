@@ -4,9 +4,9 @@
 #include <cstdint>
 
 #include "common/filedialog.h"
+#include "mainwindow/testrunwindow.h"
 
 class TForm1;
-class TGame;
 struct TestTally;
 
 namespace Ui {
@@ -16,31 +16,35 @@ class TForm6;
 // The test window: series of computer-against-computer games between two
 // levels on the main window's own game, with a report of the wins. A run is a
 // loop inside Button1Click that lets pending events run after every move.
-class TForm6 : public QDialog {
+class TForm6 : public QDialog, public TestRunWindow {
     Q_OBJECT
 public:
     explicit TForm6(QWidget* parent = nullptr);
     ~TForm6() override;
 
-    // The test window is created before the main window.
-    void SetMainWindow(TForm1* form);
+    // The test window is created before the main window; this also hands the
+    // test window to the main window.
+    void setMainWindow(TForm1* form);
 
-    bool Running() const { return running_; }
-    bool WindowShown() const { return windowShown_; }
+    bool Running() const override { return running_; }
+    bool runActive() const override { return runActive_; }
+    bool WindowShown() const override { return windowShown_; }
     // A run without "Zobrazit průběh": nothing is drawn and the gauges of the
     // main window are left alone.
-    bool QuietRun() const;
-    // Asks the run in progress to stop after its current move.
-    void StopRun() { running_ = false; }
+    bool QuietRun() const override;
+    void stopRun() override { running_ = false; }
+    void showWindow() override;
+    void closeWindow() override { close(); }
 
     void FormCreate();
     void FormShow();
     void FormHide();
+    // A press during a move of the main window's game is taken up once the
+    // move has ended: neither a new game nor a run may be laid over it.
     void Button1Click();
     void Button2Click();
     void Button3Click();
 
-    Ui::TForm6* ui;
     // Keeps the last chosen name for the next save.
     TFileDialog SaveDialog1;
 
@@ -60,14 +64,18 @@ private:
     void prepareRun(std::uint16_t games);
     void playGames(std::uint16_t games, TestTally& tally);
     void playOneGame(TestTally& tally);
-    void imposeLevels(TGame& game) const;
+    unsigned testedLevel() const;
+    unsigned comparedLevel() const;
     void finishRun();
     void writeReport(std::uint16_t games, const TestTally& tally);
     void releaseControls();
 
+    Ui::TForm6* ui;
     TForm1* mainWindow_ = nullptr;
     bool running_ = false;
+    bool runActive_ = false;
     bool windowShown_ = false;
-    bool startPending_ = false;
+    // A press waits for the end of a move; later presses add nothing to it.
+    bool pressWaiting_ = false;
     std::int32_t testNumber_ = 1;
 };

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "common/messages.h"
+#include "formparts.h"
 #include "mainwindow/boardimage.h"
 #include "mainwindow/mainwindow.h"
-#include "ui_mainwindow.h"
 
 // A shown main window whose message boxes are collected instead of shown,
 // played through real mouse and key events.
@@ -16,19 +16,22 @@ class ShownMainWindow : public testing::Test {
 protected:
     void SetUp() override
     {
-        Messages::SetHandler([this](const MessageRequest& request) { boxes.push_back(request); });
+        Messages::setHandler([this](const MessageRequest& request) { boxes.push_back(request); });
         form = std::make_unique<TForm1>();
+        parts = std::make_unique<MainWindowParts>(*form);
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     }
     void TearDown() override
     {
+        parts.reset();
         form.reset();
-        Messages::SetHandler({});
+        Messages::setHandler({});
     }
 
-    TGame& game() { return form->Game(); }
-    Ui::TForm1& ui() { return *form->ui; }
+    TGame& game() { return form->game(); }
+    // The window's components, found by their names.
+    const MainWindowParts& ui() { return *parts; }
     TBoardImage* image() { return ui().Image1; }
 
     QPoint cellCentre(int x, int y)
@@ -44,5 +47,6 @@ protected:
     void key(char c = 'a') { QTest::keyClick(form.get(), c); }
 
     std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindowParts> parts;
     std::vector<MessageRequest> boxes;
 };

@@ -17,7 +17,7 @@ int main(int argc, char** argv)
     try {
         const std::vector<std::string> lines(std::stoul(argv[2]),
                                              std::string(std::stoul(argv[3]), argv[4][0]));
-        TextFile::WriteLines(QString::fromLocal8Bit(argv[1]), lines);
+        TextFile::writeLines(QString::fromLocal8Bit(argv[1]), lines);
     } catch (const std::exception& e) {
         std::fputs(e.what(), stderr);
         return 1;

@@ -39,7 +39,7 @@ private:
 class NullSinkServer {
 public:
     // Empty when the server runs; otherwise why it does not.
-    QString Start()
+    QString start()
     {
         const QString program = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
         if (program.isEmpty()) return QStringLiteral("pulseaudio is not installed");

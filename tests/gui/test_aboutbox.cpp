@@ -6,12 +6,12 @@
 
 #include "centred.h"
 #include "dialogs/aboutbox.h"
-#include "ui_aboutbox.h"
+#include "formparts.h"
 
 namespace {
 QStringList memoLines(const TForm3& box)
 {
-    return box.ui->Memo1->toPlainText().split(QLatin1Char('\n'));
+    return partsOf(box).Memo1->toPlainText().split(QLatin1Char('\n'));
 }
 
 TEST(AboutBox, IsAFixedDialogWithOnlyTheCloseBox)
@@ -31,11 +31,11 @@ TEST(AboutBox, IsAFixedDialogWithOnlyTheCloseBox)
 TEST(AboutBox, ShowsIconMakerAndSevenMemoLines)
 {
     TForm3 box;
-    EXPECT_EQ(box.ui->Image1->pixmap().size(), QSize(32, 32));
-    EXPECT_EQ(box.ui->StaticText1->text(), QStringLiteral("Tým Tumbrik"));
-    EXPECT_TRUE(box.ui->StaticText1->font().bold());
-    EXPECT_EQ(box.ui->StaticText1->font().pixelSize(), 27);
-    EXPECT_TRUE(box.ui->Memo1->isReadOnly());
+    EXPECT_EQ(partsOf(box).Image1->pixmap().size(), QSize(32, 32));
+    EXPECT_EQ(partsOf(box).StaticText1->text(), QStringLiteral("Tým Tumbrik"));
+    EXPECT_TRUE(partsOf(box).StaticText1->font().bold());
+    EXPECT_EQ(partsOf(box).StaticText1->font().pixelSize(), 27);
+    EXPECT_TRUE(partsOf(box).Memo1->isReadOnly());
 
     const QStringList lines = memoLines(box);
     ASSERT_EQ(lines.size(), 7) << qPrintable(lines.join('|'));
@@ -49,12 +49,13 @@ TEST(AboutBox, ShowsIconMakerAndSevenMemoLines)
 TEST(AboutBox, OkClosesTheModalBoxAndTheMemoIsTheSameNextTime)
 {
     TForm3 box;
-    const QString before = box.ui->Memo1->toPlainText();
+    const QString before = partsOf(box).Memo1->toPlainText();
     for (int showing = 0; showing < 2; ++showing) {
-        QTimer::singleShot(0, &box, [&] { QTest::mouseClick(box.ui->Button1, Qt::LeftButton); });
+        QTimer::singleShot(0, &box,
+                           [&] { QTest::mouseClick(partsOf(box).Button1, Qt::LeftButton); });
         box.exec();
         EXPECT_FALSE(box.isVisible());
-        EXPECT_EQ(box.ui->Memo1->toPlainText(), before);
+        EXPECT_EQ(partsOf(box).Memo1->toPlainText(), before);
     }
 }
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "common/messages.h"
+#include "formparts.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindowfixture.h"
-#include "ui_mainwindow.h"
 
 namespace {
 // The window's game, driven until it raises an error inside a real event.
@@ -17,11 +17,11 @@ protected:
     // The window answers: a new game from the menu and a move by the person.
     void expectWindowAnswers()
     {
-        form->ui->Novhra1->trigger();
+        partsOf(*form).Novhra1->trigger();
         EXPECT_FALSE(game().Busy);
         clickCell(4, 2);
         EXPECT_EQ(ownerOf(game().Board(4, 2)), 1u);
-        EXPECT_EQ(form->ui->StaticText3->text(), QStringLiteral("Na řadě je hráč 2"));
+        EXPECT_EQ(partsOf(*form).StaticText3->text(), QStringLiteral("Na řadě je hráč 2"));
     }
 };
 
@@ -108,7 +108,7 @@ class ErrorTextTest : public testing::TestWithParam<ErrorTextCase> {};
 
 TEST_P(ErrorTextTest, FullStopIsAddedAfterCharactersThatSortAfterIt)
 {
-    EXPECT_EQ(Messages::ErrorText(QString::fromUtf8(GetParam().message)),
+    EXPECT_EQ(Messages::errorText(QString::fromUtf8(GetParam().message)),
               QString::fromUtf8(GetParam().shown));
 }
 
@@ -133,9 +133,9 @@ public:
 TEST(ApplicationTest, ErrorThatIsNoStandardExceptionIsAnUnknownError)
 {
     std::vector<MessageRequest> boxes;
-    Messages::SetHandler([&](const MessageRequest& request) { boxes.push_back(request); });
+    Messages::setHandler([&](const MessageRequest& request) { boxes.push_back(request); });
     showingErrors(nullptr, [] { throw 7; });
-    Messages::SetHandler({});
+    Messages::setHandler({});
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].kind, MessageKind::Error);
     EXPECT_EQ(boxes[0].text, QStringLiteral("Neznámá chyba."));
@@ -144,7 +144,7 @@ TEST(ApplicationTest, ErrorThatIsNoStandardExceptionIsAnUnknownError)
 TEST(ApplicationTest, ErrorLeavingAnyHandlerIsShownOnce)
 {
     std::vector<MessageRequest> boxes;
-    Messages::SetHandler([&](const MessageRequest& request) { boxes.push_back(request); });
+    Messages::setHandler([&](const MessageRequest& request) { boxes.push_back(request); });
     Thrower thrower;
     QEvent event(QEvent::User);
     QCoreApplication::sendEvent(&thrower, &event);
@@ -155,6 +155,6 @@ TEST(ApplicationTest, ErrorLeavingAnyHandlerIsShownOnce)
     QCoreApplication::postEvent(&thrower, new QEvent(QEvent::User));
     QCoreApplication::processEvents();
     EXPECT_EQ(boxes.size(), 2u) << "the event loop goes on after an error";
-    Messages::SetHandler({});
+    Messages::setHandler({});
 }
 } // namespace

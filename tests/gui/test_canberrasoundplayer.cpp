@@ -129,11 +129,11 @@ class CanberraOnNullSink : public testing::Test {
 protected:
     void SetUp() override
     {
-        const QString why = server.Start();
+        const QString why = server.start();
         if (!why.isEmpty()) GTEST_SKIP() << why.toStdString() << " (scripts/install-deps --listen)";
         environment = std::make_unique<SoundServerEnvironment>(server.Address());
         ASSERT_NO_THROW(player.Open());
-        length = *WavFile::DurationMs(player.SoundFile());
+        length = *WavFile::durationMs(player.soundFile());
     }
 
     NullSinkServer server;

@@ -12,23 +12,23 @@
 namespace {
 class FileDialogTest : public testing::Test {
 protected:
-    void TearDown() override { TFileDialog::SetHandler({}); }
+    void TearDown() override { TFileDialog::setHandler({}); }
 };
 
 TEST_F(FileDialogTest, FilterPairsBecomeQtFilters)
 {
-    EXPECT_EQ(TFileDialog::QtFilter(QStringLiteral("Textový soubor|tumbrik*.txt")),
+    EXPECT_EQ(TFileDialog::qtFilter(QStringLiteral("Textový soubor|tumbrik*.txt")),
               QStringLiteral("Textový soubor (tumbrik*.txt)"));
-    EXPECT_EQ(TFileDialog::QtFilter(QStringLiteral("Texty|*.txt;*.log|Vše|*.*")),
+    EXPECT_EQ(TFileDialog::qtFilter(QStringLiteral("Texty|*.txt;*.log|Vše|*.*")),
               QStringLiteral("Texty (*.txt *.log);;Vše (*.*)"));
-    EXPECT_EQ(TFileDialog::QtFilter(QString()), QString());
+    EXPECT_EQ(TFileDialog::qtFilter(QString()), QString());
 }
 
 TEST_F(FileDialogTest, ChosenNameIsKeptAndOfferedNextTime)
 {
     QStringList offered;
     QStringList answers{QStringLiteral("/tmp/tumbrik1.txt"), QStringLiteral("/tmp/tumbrik2.txt")};
-    TFileDialog::SetHandler([&](const TFileDialog& dialog) -> std::optional<QString> {
+    TFileDialog::setHandler([&](const TFileDialog& dialog) -> std::optional<QString> {
         offered << dialog.FileName;
         return answers.takeFirst();
     });
@@ -43,9 +43,9 @@ TEST_F(FileDialogTest, ChosenNameIsKeptAndOfferedNextTime)
 TEST_F(FileDialogTest, CancelKeepsTheLastName)
 {
     TFileDialog dialog(TFileDialog::Mode::Open);
-    TFileDialog::PresetAnswer(QStringLiteral("/tmp/tumbrik.txt"));
+    TFileDialog::presetAnswer(QStringLiteral("/tmp/tumbrik.txt"));
     ASSERT_TRUE(dialog.Execute());
-    TFileDialog::PresetAnswer(std::nullopt);
+    TFileDialog::presetAnswer(std::nullopt);
     EXPECT_FALSE(dialog.Execute());
     EXPECT_EQ(dialog.FileName, QStringLiteral("/tmp/tumbrik.txt"));
 }

@@ -13,7 +13,7 @@
 #include "common/gauge.h"
 #include "dialogs/helpview.h"
 #include "dialogs/helpwindow.h"
-#include "ui_helpwindow.h"
+#include "formparts.h"
 
 namespace {
 void writeFile(const QString& path, const QByteArray& text)
@@ -52,12 +52,12 @@ protected:
         writeFile(pages + "/notes.txt", "poznámky");
         writeFile(root.filePath(QStringLiteral("outside.htm")), page(QStringLiteral("Venku")));
         QFile::link(root.filePath(QStringLiteral("outside.htm")), pages + "/link.htm");
-        view()->SetPageDirectory(pages);
+        view()->setPageDirectory(pages);
     }
 
-    void TearDown() override { HelpView::SetExternalOpener({}); }
+    void TearDown() override { HelpView::setExternalOpener({}); }
 
-    HelpView* view() { return form.ui->WebBrowser1; }
+    HelpView* view() { return partsOf(form).WebBrowser1; }
     QString shownPath() { return view()->source().adjusted(QUrl::RemoveFragment).toLocalFile(); }
     QString title() { return view()->documentTitle(); }
 
@@ -69,11 +69,11 @@ protected:
 TEST(HelpWindow, CreationMovesTheStartupGaugeAndLoadsTheHelpPageBesideTheProgram)
 {
     TGauge gauge;
-    TForm5 form(nullptr, &gauge);
+    TForm5 form(nullptr, [&gauge](int percent) { gauge.SetProgress(percent); });
     EXPECT_EQ(gauge.Progress(), 50);
-    EXPECT_EQ(form.ui->WebBrowser1->source(),
+    EXPECT_EQ(partsOf(form).WebBrowser1->source(),
               QUrl::fromLocalFile(programDir() + QStringLiteral("/help.htm")));
-    EXPECT_EQ(form.ui->WebBrowser1->documentTitle(), QStringLiteral("Tumbrik – nápověda"));
+    EXPECT_EQ(partsOf(form).WebBrowser1->documentTitle(), QStringLiteral("Tumbrik – nápověda"));
 }
 
 TEST(HelpWindow, WindowIsTheResizableHelpCaption)
@@ -85,7 +85,7 @@ TEST(HelpWindow, WindowIsTheResizableHelpCaption)
     EXPECT_TRUE(form.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     form.show();
     form.resize(700, 500);
-    EXPECT_EQ(form.ui->WebBrowser1->size(), QSize(700, 500)) << "the view follows the window";
+    EXPECT_EQ(partsOf(form).WebBrowser1->size(), QSize(700, 500)) << "the view follows the window";
 }
 
 TEST(HelpWindow, CentredWhenFirstShownThenKeepsItsPlace)
@@ -111,8 +111,8 @@ TEST(HelpWindow, ProgramDirectoryIsUsedWhateverTheWorkingDirectory)
 
     TForm5 form;
     form.Go(QStringLiteral("pravidla.htm"));
-    const QString shown = form.ui->WebBrowser1->documentTitle();
-    const QUrl source = form.ui->WebBrowser1->source();
+    const QString shown = partsOf(form).WebBrowser1->documentTitle();
+    const QUrl source = partsOf(form).WebBrowser1->source();
     QDir::setCurrent(previous);
 
     EXPECT_EQ(source, QUrl::fromLocalFile(programDir() + QStringLiteral("/pravidla.htm")));
@@ -124,9 +124,11 @@ TEST(HelpWindow, ProgramPagesAreCopiedBesideIt)
     for (const char* name : {"help.htm", "pravidla.htm", "odkazy.htm"}) {
         TForm5 form;
         form.Go(QString::fromLatin1(name));
-        EXPECT_TRUE(form.ui->WebBrowser1->documentTitle().startsWith(QStringLiteral("Tumbrik")))
+        EXPECT_TRUE(
+            partsOf(form).WebBrowser1->documentTitle().startsWith(QStringLiteral("Tumbrik")))
             << name;
-        EXPECT_FALSE(form.ui->WebBrowser1->toPlainText().contains(QStringLiteral("nepodařilo")))
+        EXPECT_FALSE(
+            partsOf(form).WebBrowser1->toPlainText().contains(QStringLiteral("nepodařilo")))
             << name;
     }
 }
@@ -211,7 +213,7 @@ TEST_P(HelpLinkTest, LinkPolicy)
 {
     const LinkCase c = GetParam();
     QList<QUrl> opened;
-    HelpView::SetExternalOpener([&](const QUrl& url) { opened.append(url); });
+    HelpView::setExternalOpener([&](const QUrl& url) { opened.append(url); });
     QString href = c.href;
     href.replace(QStringLiteral("$ROOT"), root.path());
     clickLink(href);

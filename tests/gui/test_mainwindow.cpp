@@ -19,11 +19,10 @@
 #include "dialogs/helpview.h"
 #include "dialogs/helpwindow.h"
 #include "engine/random.h"
+#include "formparts.h"
 #include "mainwindow/boardimage.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindowfixture.h"
-#include "ui_helpwindow.h"
-#include "ui_mainwindow.h"
 
 namespace {
 const QString EndText = QStringLiteral("Konec hry. Výsledný stav na konci :\r");
@@ -375,13 +374,13 @@ TEST_F(MainWindowTest, KonecHasAltF4)
 
 TEST_F(MainWindowTest, AltF4ClosesTheWindowOnlyWhileHraIsAvailable)
 {
-    form->SetTestMenusEnabled(false);
+    form->setTestMenusEnabled(false);
     EXPECT_FALSE(ui().Hra1->menuAction()->isEnabled());
     EXPECT_FALSE(ui().Testovat1->isEnabled());
     QTest::keyClick(form.get(), Qt::Key_F4, Qt::AltModifier);
     EXPECT_TRUE(form->isVisible());
 
-    form->SetTestMenusEnabled(true);
+    form->setTestMenusEnabled(true);
     EXPECT_TRUE(ui().Hra1->menuAction()->isEnabled());
     EXPECT_TRUE(ui().Testovat1->isEnabled());
     QTest::keyClick(form.get(), Qt::Key_F4, Qt::AltModifier);
@@ -878,14 +877,14 @@ class HelpMenuTest : public MainWindowTest, public testing::WithParamInterface<H
 TEST_P(HelpMenuTest, ShowsItsPageInTheModalViewer)
 {
     TForm5 help;
-    form->SetHelpWindow(&help);
+    form->setHelpWindow(&help);
     auto* action = form->findChild<QAction*>(QString::fromUtf8(GetParam().item));
     ASSERT_NE(action, nullptr);
     bool shownModally = false;
     QString page;
     QTimer::singleShot(0, &help, [&] {
         shownModally = help.isVisible() && help.isModal();
-        page = help.ui->WebBrowser1->source().fileName();
+        page = partsOf(help).WebBrowser1->source().fileName();
         help.reject();
     });
     action->trigger();
@@ -905,7 +904,7 @@ INSTANTIATE_TEST_SUITE_P(Pages, HelpMenuTest,
 TEST_F(MainWindowTest, AboutShowsTheAboutBoxModally)
 {
     TForm3 about;
-    form->SetAboutBox(&about);
+    form->setAboutBox(&about);
     bool shownModally = false;
     QTimer::singleShot(0, &about, [&] {
         shownModally = about.isVisible() && about.isModal();
@@ -927,7 +926,7 @@ TEST_F(MainWindowTest, WindowCommandsWithoutTheirWindowsDoNothing)
 
 TEST_F(MainWindowTest, CloseBoxClosesAlsoWhileHraIsLocked)
 {
-    form->SetTestMenusEnabled(false);
+    form->setTestMenusEnabled(false);
     EXPECT_TRUE(form->close());
     EXPECT_FALSE(form->isVisible());
 }

@@ -24,19 +24,19 @@ protected:
     }
 };
 
-TEST(RunUntilClosed, ReturnsWhenTheWindowCloses)
+TEST(runUntilClosed, ReturnsWhenTheWindowCloses)
 {
     Refusing window;
     QTimer::singleShot(0, &window, [&] {
         EXPECT_TRUE(window.isVisible());
         window.close();
     });
-    RunUntilClosed(&window);
+    runUntilClosed(&window);
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(window.closeRequests, 1) << "the window sees each request once";
 }
 
-TEST(RunUntilClosed, RefusedCloseAndHidingDoNotEndIt)
+TEST(runUntilClosed, RefusedCloseAndHidingDoNotEndIt)
 {
     Refusing window;
     window.refuse = true;
@@ -51,18 +51,18 @@ TEST(RunUntilClosed, RefusedCloseAndHidingDoNotEndIt)
             window.close();
         });
     });
-    RunUntilClosed(&window);
+    runUntilClosed(&window);
     EXPECT_TRUE(stillRunning);
     EXPECT_EQ(window.closeRequests, 2);
 }
 
-TEST(RunUntilClosed, WindowIsNotMadeModal)
+TEST(runUntilClosed, WindowIsNotMadeModal)
 {
     Refusing window;
     QTimer::singleShot(0, &window, [&] {
         EXPECT_FALSE(window.isModal());
         window.close();
     });
-    RunUntilClosed(&window);
+    runUntilClosed(&window);
 }
 } // namespace

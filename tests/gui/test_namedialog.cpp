@@ -6,7 +6,7 @@
 
 #include "centred.h"
 #include "dialogs/namedialog.h"
-#include "ui_namedialog.h"
+#include "formparts.h"
 
 namespace {
 TEST(NameDialog, ExistsHiddenWithItsComponents)
@@ -16,9 +16,9 @@ TEST(NameDialog, ExistsHiddenWithItsComponents)
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Zadání jména hráče"));
     EXPECT_EQ(dialog.size(), QSize(146, 103));
     EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
-    EXPECT_EQ(dialog.ui->Label1->text(), QStringLiteral("Zadejte jméno hráče"));
-    EXPECT_TRUE(dialog.ui->Edit1->text().isEmpty());
-    EXPECT_EQ(dialog.ui->Button1->text(), QStringLiteral("Ok"));
+    EXPECT_EQ(partsOf(dialog).Label1->text(), QStringLiteral("Zadejte jméno hráče"));
+    EXPECT_TRUE(partsOf(dialog).Edit1->text().isEmpty());
+    EXPECT_EQ(partsOf(dialog).Button1->text(), QStringLiteral("Ok"));
 }
 
 TEST(NameDialog, CentredWhenFirstShownThenKeepsItsPlace)
@@ -37,8 +37,8 @@ TEST(NameDialog, OkDoesNothing)
     TForm7 dialog;
     dialog.show();
     dialog.setResult(-5);
-    QTest::mouseClick(dialog.ui->Button1, Qt::LeftButton);
-    QTest::keyClick(dialog.ui->Edit1, Qt::Key_Return);
+    QTest::mouseClick(partsOf(dialog).Button1, Qt::LeftButton);
+    QTest::keyClick(partsOf(dialog).Edit1, Qt::Key_Return);
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), -5);
 }

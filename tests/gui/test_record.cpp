@@ -6,10 +6,10 @@
 
 #include "common/filedialog.h"
 #include "common/messages.h"
+#include "formparts.h"
 #include "mainwindow/mainwindow.h"
 #include "smalldisk.h"
 #include "tempfiles.h"
-#include "ui_mainwindow.h"
 
 using Lines = std::vector<std::string>;
 
@@ -18,32 +18,32 @@ class RecordTest : public testing::Test, protected TempFiles {
 protected:
     void SetUp() override
     {
-        Messages::SetHandler([this](const MessageRequest& r) { messages.push_back(r); });
+        Messages::setHandler([this](const MessageRequest& r) { messages.push_back(r); });
     }
     void TearDown() override
     {
-        Messages::SetHandler({});
-        TFileDialog::SetHandler({});
+        Messages::setHandler({});
+        TFileDialog::setHandler({});
     }
 
     void save(const QString& name)
     {
-        TFileDialog::PresetAnswer(path(name));
-        form.ui->Uloitzznam1->trigger();
+        TFileDialog::presetAnswer(path(name));
+        partsOf(form).Uloitzznam1->trigger();
     }
 
     void load(const QString& name)
     {
-        TFileDialog::PresetAnswer(path(name));
-        form.ui->Nastzznam1->trigger();
+        TFileDialog::presetAnswer(path(name));
+        partsOf(form).Nastzznam1->trigger();
     }
 
-    Lines& record() { return form.Game().GameRecord; }
+    Lines& record() { return form.game().GameRecord; }
 
     std::vector<Cell> cells()
     {
         std::vector<Cell> all;
-        const TGame& g = form.Game();
+        const TGame& g = form.game();
         for (unsigned x = 0; x < g.BoardSize; ++x)
             for (unsigned y = 0; y < g.BoardSize; ++y)
                 all.push_back(g.Board(x, y));
@@ -58,8 +58,8 @@ const QByteArray Title = "Z\xE1znam tah\xF9 hry Tumbrik";
 
 TEST_F(RecordTest, RecordingIsOffAtStartAndSavingWritesAnEmptyFile)
 {
-    EXPECT_FALSE(form.ui->Zaznam1->isChecked());
-    form.ui->Novhra1->trigger();
+    EXPECT_FALSE(partsOf(form).Zaznam1->isChecked());
+    partsOf(form).Novhra1->trigger();
     put("tumbrik.txt", "old contents\r\n");
     save("tumbrik.txt");
     EXPECT_EQ(contents("tumbrik.txt"), QByteArray()) << "replaced without a question";
@@ -68,11 +68,11 @@ TEST_F(RecordTest, RecordingIsOffAtStartAndSavingWritesAnEmptyFile)
 
 TEST_F(RecordTest, NewGameWritesTheHeaderInWindows1250)
 {
-    form.ui->N10x10->trigger();
-    form.ui->clvspc->trigger();
-    form.ui->PcStart->trigger();
-    form.ui->Zaznam1->trigger();
-    form.ui->Novhra1->trigger();
+    partsOf(form).N10x10->trigger();
+    partsOf(form).clvspc->trigger();
+    partsOf(form).PcStart->trigger();
+    partsOf(form).Zaznam1->trigger();
+    partsOf(form).Novhra1->trigger();
     save("tumbrik.txt");
 
     const QList<QByteArray> lines = contents("tumbrik.txt").split('\n');
@@ -88,16 +88,16 @@ TEST_F(RecordTest, NewGameWritesTheHeaderInWindows1250)
 
 TEST_F(RecordTest, CheckMarkCountsOnlyAtTheNextNewGame)
 {
-    form.ui->Zaznam1->trigger();
+    partsOf(form).Zaznam1->trigger();
     save("before.txt");
     EXPECT_EQ(contents("before.txt"), QByteArray()) << "nothing until the next new game";
 
-    form.ui->Novhra1->trigger();
+    partsOf(form).Novhra1->trigger();
     ASSERT_EQ(record().size(), 8u);
     const Lines header = record();
-    form.ui->Zaznam1->trigger();
-    form.ui->N12x12->trigger();
-    form.ui->Novhra1->trigger();
+    partsOf(form).Zaznam1->trigger();
+    partsOf(form).N12x12->trigger();
+    partsOf(form).Novhra1->trigger();
     EXPECT_EQ(record(), header) << "recording off keeps the earlier header";
 }
 
@@ -114,20 +114,20 @@ TEST_F(RecordTest, LoadingThenSavingGivesTheSameLinesEndedByCrLf)
 
 TEST_F(RecordTest, LoadingChangesNothingButTheList)
 {
-    form.ui->Zaznam1->trigger();
-    form.ui->Novhra1->trigger();
+    partsOf(form).Zaznam1->trigger();
+    partsOf(form).Novhra1->trigger();
     form.Image1MouseDown(Qt::LeftButton, QPoint(4 * 25 + 5, 2 * 25 + 5));
     form.Image1MouseUp(Qt::LeftButton, QPoint(4 * 25 + 5, 2 * 25 + 5));
-    ASSERT_EQ(form.Game().CurrentPlayer, 2) << "a move was made";
+    ASSERT_EQ(form.game().CurrentPlayer, 2) << "a move was made";
     const std::vector<Cell> board = cells();
-    const std::uint8_t player = form.Game().CurrentPlayer;
+    const std::uint8_t player = form.game().CurrentPlayer;
     put("in.txt", "anything\r\n");
     load("in.txt");
     EXPECT_EQ(record(), Lines{"anything"});
     EXPECT_EQ(cells(), board);
-    EXPECT_EQ(form.Game().CurrentPlayer, player);
-    EXPECT_TRUE(form.Game().Recording);
-    EXPECT_TRUE(form.ui->Zaznam1->isChecked());
+    EXPECT_EQ(form.game().CurrentPlayer, player);
+    EXPECT_TRUE(form.game().Recording);
+    EXPECT_TRUE(partsOf(form).Zaznam1->isChecked());
 }
 
 TEST_F(RecordTest, LoadingAnEmptyFileEmptiesTheList)
@@ -179,14 +179,14 @@ TEST_F(RecordTest, FullDiskShowsTheErrorAndKeepsTheOlderRecord)
     const QByteArray older = Title + "\r\n; older\r\n8\r\n0\r\n1\r\n1\r\n1\r\n1\r\n";
     ASSERT_TRUE(disk.put(QStringLiteral("tumbrik.txt"), older));
     ASSERT_TRUE(disk.fill());
-    form.ui->Zaznam1->trigger();
-    form.ui->Novhra1->trigger();
+    partsOf(form).Zaznam1->trigger();
+    partsOf(form).Novhra1->trigger();
     ASSERT_EQ(record().size(), 8u);
     const Lines header = record();
 
     const QString name = disk.path(QStringLiteral("tumbrik.txt"));
-    TFileDialog::PresetAnswer(name);
-    form.ui->Uloitzznam1->trigger();
+    TFileDialog::presetAnswer(name);
+    partsOf(form).Uloitzznam1->trigger();
 
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].kind, MessageKind::Error);
@@ -203,9 +203,9 @@ TEST_F(RecordTest, CancelDoesNothing)
 {
     record() = {"kept"};
     put("tumbrik.txt", "old\r\n");
-    TFileDialog::PresetAnswer(std::nullopt);
-    form.ui->Uloitzznam1->trigger();
-    form.ui->Nastzznam1->trigger();
+    TFileDialog::presetAnswer(std::nullopt);
+    partsOf(form).Uloitzznam1->trigger();
+    partsOf(form).Nastzznam1->trigger();
     EXPECT_EQ(contents("tumbrik.txt"), QByteArray("old\r\n"));
     EXPECT_EQ(record(), Lines{"kept"});
     EXPECT_TRUE(messages.empty());
@@ -218,13 +218,13 @@ TEST_F(RecordTest, DialogsOfferTheirFilterAndTheLastChosenName)
         QString filter, defaultExt, offered;
     };
     std::vector<Seen> seen;
-    TFileDialog::SetHandler([&](const TFileDialog& d) -> std::optional<QString> {
-        seen.push_back({d.DialogMode(), d.Filter, d.DefaultExt, d.FileName});
+    TFileDialog::setHandler([&](const TFileDialog& d) -> std::optional<QString> {
+        seen.push_back({d.mode(), d.Filter, d.DefaultExt, d.FileName});
         return path("saved");
     });
-    form.ui->Uloitzznam1->trigger();
-    form.ui->Uloitzznam1->trigger();
-    form.ui->Nastzznam1->trigger();
+    partsOf(form).Uloitzznam1->trigger();
+    partsOf(form).Uloitzznam1->trigger();
+    partsOf(form).Nastzznam1->trigger();
     ASSERT_EQ(seen.size(), 3u);
     for (const Seen& s : seen) {
         EXPECT_EQ(s.filter, QStringLiteral("Textový soubor|tumbrik*.txt"));

@@ -11,9 +11,9 @@
 
 #include "boardfixture.h"
 #include "common/messages.h"
+#include "formparts.h"
 #include "mainwindow/mainwindow.h"
 #include "soundserver.h"
-#include "ui_mainwindow.h"
 #ifdef TUMBRIK_HAVE_CANBERRA
 #include "mainwindow/canberrasoundplayer.h"
 #endif
@@ -81,22 +81,22 @@ class SoundTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        Messages::SetHandler([this](const MessageRequest& r) { messages.push_back(r); });
+        Messages::setHandler([this](const MessageRequest& r) { messages.push_back(r); });
         auto fake = std::make_unique<FakePlayer>();
         player = fake.get();
-        form.SetSoundPlayer(std::move(fake));
+        form.setSoundPlayer(std::move(fake));
     }
-    void TearDown() override { Messages::SetHandler({}); }
+    void TearDown() override { Messages::setHandler({}); }
 
-    TGame& game() { return form.Game(); }
+    TGame& game() { return form.game(); }
 
     // Person against person on 8 x 8, a fresh game with the position drawn as
     // rows in the notation of setPosition, player 1 to move.
     void setUpPosition(const BoardRows& rows)
     {
-        form.ui->clvscl->trigger();
-        form.ui->N8x8->trigger();
-        form.ui->Novhra1->trigger();
+        partsOf(form).clvscl->trigger();
+        partsOf(form).N8x8->trigger();
+        partsOf(form).Novhra1->trigger();
         setPosition(game(), rows);
         ASSERT_TRUE(game().IsConsistent());
     }
@@ -131,7 +131,7 @@ const BoardRows FiveStoneMove = {
 
 TEST_F(SoundTest, SoundIsOffAtStartAndThePlayerClosed)
 {
-    EXPECT_FALSE(form.ui->Zvuk1->isChecked());
+    EXPECT_FALSE(partsOf(form).Zvuk1->isChecked());
     setUpPosition(FiveStoneMove);
     clickCell(0, 0);
     EXPECT_EQ(player->opens, 0);
@@ -142,7 +142,7 @@ TEST_F(SoundTest, SoundIsOffAtStartAndThePlayerClosed)
 
 TEST_F(SoundTest, MoveThatTurnsFiveStonesMakesSixSoundsOneAfterAnother)
 {
-    form.ui->Zvuk1->trigger();
+    partsOf(form).Zvuk1->trigger();
     ASSERT_TRUE(player->open);
     setUpPosition(FiveStoneMove);
 
@@ -166,24 +166,24 @@ TEST_F(SoundTest, MoveThatTurnsFiveStonesMakesSixSoundsOneAfterAnother)
 
 TEST_F(SoundTest, StartingStonesOfANewGameAreSilentAndTheMarkComesBack)
 {
-    form.ui->Zvuk1->trigger();
+    partsOf(form).Zvuk1->trigger();
     const int questions = player->questions;
-    form.ui->Novhra1->trigger();
+    partsOf(form).Novhra1->trigger();
     EXPECT_EQ(player->plays, 0);
     EXPECT_EQ(player->questions, questions) << "nothing was waited for";
-    EXPECT_TRUE(form.ui->Zvuk1->isChecked());
+    EXPECT_TRUE(partsOf(form).Zvuk1->isChecked());
     EXPECT_EQ(player->opens, 1);
     EXPECT_EQ(player->closes, 0) << "the silent set-up neither closes nor opens the player";
 }
 
 TEST_F(SoundTest, NewGameDuringTheWaitComesAfterTheMove)
 {
-    form.ui->Zvuk1->trigger();
+    partsOf(form).Zvuk1->trigger();
     setUpPosition(FiveStoneMove);
     std::vector<int> playersSeen;
     player->onStart = [&](int n) {
         playersSeen.push_back(game().CurrentPlayer);
-        if (n == 2) whileWaiting(&form, [&] { form.ui->Novhra1->trigger(); });
+        if (n == 2) whileWaiting(&form, [&] { partsOf(form).Novhra1->trigger(); });
     };
     clickCell(0, 0);
 
@@ -197,12 +197,12 @@ TEST_F(SoundTest, NewGameDuringTheWaitComesAfterTheMove)
     EXPECT_EQ(game().CurrentPlayer, 1);
     EXPECT_FALSE(game().Busy);
     EXPECT_TRUE(game().IsConsistent());
-    EXPECT_EQ(form.ui->StaticText3->text(), QStringLiteral("Na řadě je hráč 1"));
+    EXPECT_EQ(partsOf(form).StaticText3->text(), QStringLiteral("Na řadě je hráč 1"));
 }
 
 TEST_F(SoundTest, PassDuringTheWaitComesAfterTheMove)
 {
-    form.ui->Zvuk1->trigger();
+    partsOf(form).Zvuk1->trigger();
     setUpPosition(FiveStoneMove);
     std::vector<int> playersSeen;
     player->onStart = [&](int n) {
@@ -218,21 +218,21 @@ TEST_F(SoundTest, PassDuringTheWaitComesAfterTheMove)
     // The move handed the turn to player 2, the pass handed it back.
     EXPECT_EQ(game().CurrentPlayer, 1);
     EXPECT_TRUE(game().IsConsistent());
-    EXPECT_EQ(form.ui->StaticText3->text(), QStringLiteral("Na řadě je hráč 1"));
+    EXPECT_EQ(partsOf(form).StaticText3->text(), QStringLiteral("Na řadě je hráč 1"));
 }
 
 TEST_F(SoundTest, TurningSoundOffDuringTheWaitLetsTheMoveGoOnAtOnce)
 {
-    form.ui->Zvuk1->trigger();
+    partsOf(form).Zvuk1->trigger();
     setUpPosition(FiveStoneMove);
     player->questionsPerSound = 1000000;
-    player->onStart = [&](int) { whileWaiting(&form, [&] { form.ui->Zvuk1->trigger(); }); };
+    player->onStart = [&](int) { whileWaiting(&form, [&] { partsOf(form).Zvuk1->trigger(); }); };
     QElapsedTimer timer;
     timer.start();
     clickCell(0, 0);
 
     EXPECT_LT(timer.elapsed(), TForm1::MaxStoneWaitMs / 2);
-    EXPECT_FALSE(form.ui->Zvuk1->isChecked());
+    EXPECT_FALSE(partsOf(form).Zvuk1->isChecked());
     EXPECT_FALSE(player->open);
     EXPECT_EQ(player->started, 1) << "no sound for the stones after the switch";
     EXPECT_EQ(player->plays, 1);
@@ -243,7 +243,7 @@ TEST_F(SoundTest, TurningSoundOffDuringTheWaitLetsTheMoveGoOnAtOnce)
 
 TEST_F(SoundTest, WaitEndsAtOnceWhenNoTurnIsInProgress)
 {
-    form.ui->Zvuk1->trigger();
+    partsOf(form).Zvuk1->trigger();
     player->Play();
     ASSERT_FALSE(game().Busy);
     const int questions = player->questions;
@@ -258,12 +258,12 @@ TEST_F(SoundTest, WaitEndsAtOnceWhenNoTurnIsInProgress)
 TEST_F(SoundTest, FailedOpenShowsOneErrorAndTheNextClickClearsTheMark)
 {
     player->failOpen = true;
-    form.ui->Zvuk1->trigger();
+    partsOf(form).Zvuk1->trigger();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].kind, MessageKind::Error);
     EXPECT_EQ(messages[0].title, QStringLiteral("Tumbrik V.1.0"));
     EXPECT_EQ(messages[0].text, QStringLiteral("Zvukové zařízení nelze otevřít."));
-    EXPECT_TRUE(form.ui->Zvuk1->isChecked());
+    EXPECT_TRUE(partsOf(form).Zvuk1->isChecked());
     EXPECT_FALSE(player->open);
 
     // Moves in this state ask for sounds that never come, and never wait.
@@ -273,17 +273,17 @@ TEST_F(SoundTest, FailedOpenShowsOneErrorAndTheNextClickClearsTheMark)
     EXPECT_EQ(player->started, 0);
     EXPECT_EQ(game().CurrentPlayer, 2);
 
-    form.ui->Zvuk1->trigger();
-    EXPECT_FALSE(form.ui->Zvuk1->isChecked());
+    partsOf(form).Zvuk1->trigger();
+    EXPECT_FALSE(partsOf(form).Zvuk1->isChecked());
     EXPECT_EQ(messages.size(), 1u) << "leaving the failed state shows nothing";
     EXPECT_FALSE(player->open);
 }
 
 TEST_F(SoundTest, SoundOnAgainAfterOffOpensThePlayerAgain)
 {
-    form.ui->Zvuk1->trigger();
-    form.ui->Zvuk1->trigger();
-    form.ui->Zvuk1->trigger();
+    partsOf(form).Zvuk1->trigger();
+    partsOf(form).Zvuk1->trigger();
+    partsOf(form).Zvuk1->trigger();
     EXPECT_EQ(player->opens, 2);
     EXPECT_EQ(player->closes, 1);
     EXPECT_TRUE(player->open);
@@ -306,7 +306,7 @@ class SoundWithoutDevice : public SoundTest {
 protected:
     void SetUp() override
     {
-        Messages::SetHandler([this](const MessageRequest& r) { messages.push_back(r); });
+        Messages::setHandler([this](const MessageRequest& r) { messages.push_back(r); });
     }
     QTemporaryDir dir;
     SoundServerEnvironment environment{"unix:" + dir.filePath("no-server").toLocal8Bit()};
@@ -314,11 +314,11 @@ protected:
 
 TEST_F(SoundWithoutDevice, SwitchingOnShowsOneErrorAndMovesRunWithoutWaiting)
 {
-    form.ui->Zvuk1->trigger();
+    partsOf(form).Zvuk1->trigger();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].kind, MessageKind::Error);
     EXPECT_EQ(messages[0].text, QStringLiteral("Není k dispozici žádné zvukové zařízení."));
-    EXPECT_TRUE(form.ui->Zvuk1->isChecked());
+    EXPECT_TRUE(partsOf(form).Zvuk1->isChecked());
     EXPECT_FALSE(form.MediaPlayer1().IsPlaying());
 
     setUpPosition(FiveStoneMove);
@@ -329,8 +329,8 @@ TEST_F(SoundWithoutDevice, SwitchingOnShowsOneErrorAndMovesRunWithoutWaiting)
     EXPECT_EQ(cell(0, 2), '1');
     EXPECT_EQ(game().CurrentPlayer, 2);
 
-    form.ui->Zvuk1->trigger();
-    EXPECT_FALSE(form.ui->Zvuk1->isChecked());
+    partsOf(form).Zvuk1->trigger();
+    EXPECT_FALSE(partsOf(form).Zvuk1->isChecked());
     EXPECT_EQ(messages.size(), 1u);
 }
 } // namespace

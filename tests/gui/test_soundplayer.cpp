@@ -56,8 +56,8 @@ TYPED_TEST_SUITE(AnySoundPlayer, Players, PlayerName);
 TYPED_TEST(AnySoundPlayer, DefaultIsTheWindowsChimeFoundBesideTheProgram)
 {
     EXPECT_EQ(this->player.FileName, QStringLiteral("C:\\WINDOWS\\MEDIA\\Chimes.wav"));
-    EXPECT_EQ(this->player.SoundFile(), programDirFile("Chimes.wav"));
-    EXPECT_TRUE(QFile::exists(this->player.SoundFile()));
+    EXPECT_EQ(this->player.soundFile(), programDirFile("Chimes.wav"));
+    EXPECT_TRUE(QFile::exists(this->player.soundFile()));
 }
 
 TYPED_TEST(AnySoundPlayer, AnExistingFileNameIsTakenAsItIs)
@@ -66,7 +66,7 @@ TYPED_TEST(AnySoundPlayer, AnExistingFileNameIsTakenAsItIs)
     const QString name = dir.filePath("other.wav");
     QFile(name).open(QIODevice::WriteOnly);
     this->player.FileName = name;
-    EXPECT_EQ(this->player.SoundFile(), name);
+    EXPECT_EQ(this->player.soundFile(), name);
 }
 
 TYPED_TEST(AnySoundPlayer, NothingOpenPlaysNothingAndReturnsAtOnce)
@@ -142,7 +142,7 @@ TEST(SoundPlayer, ChimeEitherFailsForWantOfADeviceOrPlaysForItsLength)
         return;
     }
     ASSERT_NO_THROW(player.Open());
-    const qint64 length = *WavFile::DurationMs(player.SoundFile());
+    const qint64 length = *WavFile::durationMs(player.soundFile());
     QElapsedTimer timer;
     timer.start();
     const auto waitForEnd = [&] {

@@ -11,11 +11,10 @@
 
 #include "common/gauge.h"
 #include "dialogs/helpwindow.h"
+#include "formparts.h"
 #include "loopwatch.h"
 #include "startup/linklabel.h"
 #include "startup/splashwindow.h"
-#include "ui_helpwindow.h"
-#include "ui_splashwindow.h"
 
 namespace {
 struct Place {
@@ -60,28 +59,28 @@ TEST(Splash, TextsAndStartState)
 {
     TForm2 splash;
     EXPECT_EQ(splash.windowTitle(), QStringLiteral("Načítá se..."));
-    EXPECT_EQ(splash.ui->StaticText5->text(), QStringLiteral("TUMBRIK"));
-    EXPECT_EQ(splash.ui->StaticText5->font().pixelSize(), 35);
-    EXPECT_TRUE(splash.ui->StaticText5->font().bold());
-    EXPECT_FALSE(splash.ui->StaticText3->text().isEmpty());
-    EXPECT_EQ(splash.ui->StaticText2->text(), QStringLiteral("Vítejte v maturitním programu"));
-    EXPECT_EQ(splash.ui->Button1->text(), QStringLiteral("Dokončit >>"));
-    EXPECT_FALSE(splash.ui->Button1->isEnabled());
-    EXPECT_TRUE(splash.ui->Button1->isDefault());
-    EXPECT_EQ(splash.ui->StaticText1->text(), QStringLiteral("Inicializace..."));
-    EXPECT_EQ(splash.ui->StaticText1->font().pixelSize(), 13);
-    EXPECT_EQ(splash.ui->Gauge1->Progress(), 0);
-    EXPECT_EQ(splash.ui->Gauge1->MaxValue(), 100);
-    EXPECT_EQ(splash.Timer1->interval(), 5000);
-    EXPECT_FALSE(splash.Timer1->isActive());
-    EXPECT_FALSE(splash.ui->Image1->pixmap().isNull());
-    EXPECT_EQ(splash.ui->Image1->pixmap().size(), QSize(127, 32));
+    EXPECT_EQ(partsOf(splash).StaticText5->text(), QStringLiteral("TUMBRIK"));
+    EXPECT_EQ(partsOf(splash).StaticText5->font().pixelSize(), 35);
+    EXPECT_TRUE(partsOf(splash).StaticText5->font().bold());
+    EXPECT_FALSE(partsOf(splash).StaticText3->text().isEmpty());
+    EXPECT_EQ(partsOf(splash).StaticText2->text(), QStringLiteral("Vítejte v maturitním programu"));
+    EXPECT_EQ(partsOf(splash).Button1->text(), QStringLiteral("Dokončit >>"));
+    EXPECT_FALSE(partsOf(splash).Button1->isEnabled());
+    EXPECT_TRUE(partsOf(splash).Button1->isDefault());
+    EXPECT_EQ(partsOf(splash).StaticText1->text(), QStringLiteral("Inicializace..."));
+    EXPECT_EQ(partsOf(splash).StaticText1->font().pixelSize(), 13);
+    EXPECT_EQ(partsOf(splash).Gauge1->Progress(), 0);
+    EXPECT_EQ(partsOf(splash).Gauge1->MaxValue(), 100);
+    EXPECT_EQ(partsOf(splash).Timer1->interval(), 5000);
+    EXPECT_FALSE(partsOf(splash).Timer1->isActive());
+    EXPECT_FALSE(partsOf(splash).Image1->pixmap().isNull());
+    EXPECT_EQ(partsOf(splash).Image1->pixmap().size(), QSize(127, 32));
 }
 
 TEST(Splash, LinkLabelLooksLikeALink)
 {
     TForm2 splash;
-    const LinkLabel* link = splash.ui->StaticText6;
+    const LinkLabel* link = partsOf(splash).StaticText6;
     EXPECT_FALSE(link->text().isEmpty());
     EXPECT_TRUE(link->font().underline());
     EXPECT_EQ(link->palette().color(QPalette::WindowText), QColor(Qt::blue));
@@ -95,10 +94,10 @@ protected:
     void SetUp() override
     {
         splash.show();
-        splash.Timer1->start();
+        partsOf(splash).Timer1->start();
     }
 
-    void setWindows() { splash.SetWindows(&game, &help); }
+    void setWindows() { splash.setWindows(&game, &help); }
 
     // Closes the game as soon as it is shown, noting that it was.
     void closeGameWhenShown()
@@ -126,24 +125,24 @@ protected:
 TEST_F(SplashFlow, ButtonHidesTheSplashShowsTheGameAndClosingItFinishes)
 {
     setWindows();
-    splash.ui->Button1->setEnabled(true);
+    partsOf(splash).Button1->setEnabled(true);
     closeGameWhenShown();
-    QTest::mouseClick(splash.ui->Button1, Qt::LeftButton);
+    QTest::mouseClick(partsOf(splash).Button1, Qt::LeftButton);
     EXPECT_TRUE(gameShown);
     EXPECT_FALSE(splashVisibleDuringGame);
-    EXPECT_FALSE(splash.Timer1->isActive());
-    EXPECT_TRUE(splash.Finished());
+    EXPECT_FALSE(partsOf(splash).Timer1->isActive());
+    EXPECT_TRUE(splash.isFinished());
     EXPECT_FALSE(splash.isVisible());
 }
 
 TEST_F(SplashFlow, EnterPressesTheEnabledButton)
 {
     setWindows();
-    splash.ui->Button1->setEnabled(true);
+    partsOf(splash).Button1->setEnabled(true);
     closeGameWhenShown();
     QTest::keyClick(&splash, Qt::Key_Return);
     EXPECT_TRUE(gameShown);
-    EXPECT_TRUE(splash.Finished());
+    EXPECT_TRUE(splash.isFinished());
 }
 
 TEST_F(SplashFlow, EnterAndEscapeDoNothingWhileTheButtonIsDisabled)
@@ -153,7 +152,7 @@ TEST_F(SplashFlow, EnterAndEscapeDoNothingWhileTheButtonIsDisabled)
     QTest::keyClick(&splash, Qt::Key_Escape);
     EXPECT_TRUE(splash.isVisible());
     EXPECT_FALSE(game.isVisible());
-    EXPECT_FALSE(splash.Finished());
+    EXPECT_FALSE(splash.isFinished());
 }
 
 TEST_F(SplashFlow, CloseRequestBeforeTheGameIsRefused)
@@ -166,7 +165,7 @@ TEST_F(SplashFlow, TickWhileTheButtonIsDisabledOnlyStopsTheTimer)
 {
     setWindows();
     splash.Timer1Timer();
-    EXPECT_FALSE(splash.Timer1->isActive());
+    EXPECT_FALSE(partsOf(splash).Timer1->isActive());
     EXPECT_TRUE(splash.isVisible());
     EXPECT_FALSE(gameShown);
 }
@@ -174,17 +173,17 @@ TEST_F(SplashFlow, TickWhileTheButtonIsDisabledOnlyStopsTheTimer)
 TEST_F(SplashFlow, TickWhileWaitingStartsTheGame)
 {
     setWindows();
-    splash.ui->Button1->setEnabled(true);
+    partsOf(splash).Button1->setEnabled(true);
     closeGameWhenShown();
     splash.Timer1Timer();
     EXPECT_TRUE(gameShown);
-    EXPECT_TRUE(splash.Finished());
+    EXPECT_TRUE(splash.isFinished());
 }
 
 TEST_F(SplashFlow, LinkOpensTheHelpMaximisedOnItsPageThenTheGame)
 {
     setWindows();
-    splash.ui->Button1->setEnabled(true);
+    partsOf(splash).Button1->setEnabled(true);
     help.Go(QStringLiteral("pravidla.htm"));
     help.Go(QStringLiteral("help.htm"));
     bool helpMaximised = false;
@@ -192,25 +191,25 @@ TEST_F(SplashFlow, LinkOpensTheHelpMaximisedOnItsPageThenTheGame)
     watch([this] { return help.isVisible(); },
           [&] {
               helpMaximised = help.isMaximized();
-              helpPage = help.ui->WebBrowser1->source().fileName();
-              EXPECT_FALSE(splash.Timer1->isActive());
+              helpPage = partsOf(help).WebBrowser1->source().fileName();
+              EXPECT_FALSE(partsOf(splash).Timer1->isActive());
               EXPECT_FALSE(game.isVisible()) << "the game waits until the help is closed";
               closeGameWhenShown();
               help.close();
           });
-    QTest::mouseClick(splash.ui->StaticText6, Qt::LeftButton);
+    QTest::mouseClick(partsOf(splash).StaticText6, Qt::LeftButton);
     EXPECT_TRUE(helpMaximised);
     EXPECT_EQ(helpPage, QStringLiteral("help.htm"));
     EXPECT_TRUE(gameShown);
-    EXPECT_TRUE(splash.Finished());
+    EXPECT_TRUE(splash.isFinished());
     EXPECT_TRUE(help.isMaximized()) << "the state stays for later showings";
 }
 
 TEST_F(SplashFlow, LinkBeforeTheWindowsExistIsKeptForLater)
 {
-    QTest::mouseClick(splash.ui->StaticText6, Qt::LeftButton);
-    EXPECT_TRUE(splash.LinkPending());
-    EXPECT_FALSE(splash.Timer1->isActive());
+    QTest::mouseClick(partsOf(splash).StaticText6, Qt::LeftButton);
+    EXPECT_TRUE(splash.linkPending());
+    EXPECT_FALSE(partsOf(splash).Timer1->isActive());
     EXPECT_TRUE(splash.isVisible());
     EXPECT_FALSE(help.isVisible());
 }

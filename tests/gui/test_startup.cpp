@@ -17,15 +17,13 @@
 #include "dialogs/aboutbox.h"
 #include "dialogs/helpwindow.h"
 #include "dialogs/namedialog.h"
+#include "formparts.h"
 #include "loopwatch.h"
 #include "mainwindow/mainwindow.h"
 #include "startup/linklabel.h"
 #include "startup/splashwindow.h"
 #include "startup/startup.h"
 #include "testmode/testwindow.h"
-#include "ui_helpwindow.h"
-#include "ui_mainwindow.h"
-#include "ui_splashwindow.h"
 
 namespace {
 // What the splash showed when a window had just been created.
@@ -55,8 +53,8 @@ protected:
         options.created = [this](const QString& window) {
             TForm2* splash = startup ? startup->Form2() : nullptr;
             log.push_back({window, splash && splash->isVisible(),
-                           splash ? splash->ui->StaticText1->text() : QString(),
-                           splash ? splash->ui->Gauge1->Progress() : -1});
+                           splash ? partsOf(*splash).StaticText1->text() : QString(),
+                           splash ? partsOf(*splash).Gauge1->Progress() : -1});
             if (onCreated) onCreated(window);
         };
         return options;
@@ -65,7 +63,7 @@ protected:
     void start(Startup::Options options)
     {
         startup = std::make_unique<Startup>(std::move(options));
-        startup->Start();
+        startup->start();
     }
 
     // Closes the game's window once it is shown and notes what was seen then.
@@ -84,7 +82,7 @@ protected:
     {
         QElapsedTimer clock;
         clock.start();
-        while (!startup->Finished() && clock.elapsed() < ms)
+        while (!startup->isFinished() && clock.elapsed() < ms)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
 
@@ -123,16 +121,16 @@ TEST_F(StartupTest, FastStartWaitsForTheButton)
 {
     start(recording());
     EXPECT_TRUE(splash()->isVisible());
-    EXPECT_TRUE(splash()->ui->Button1->isEnabled());
-    EXPECT_EQ(splash()->ui->StaticText1->text(), QStringLiteral("Stikněte klávesu"));
-    EXPECT_EQ(splash()->ui->Gauge1->Progress(), 100);
-    EXPECT_TRUE(splash()->Timer1->isActive());
-    EXPECT_EQ(splash()->Timer1->interval(), 5000);
+    EXPECT_TRUE(partsOf(*splash()).Button1->isEnabled());
+    EXPECT_EQ(partsOf(*splash()).StaticText1->text(), QStringLiteral("Stikněte klávesu"));
+    EXPECT_EQ(partsOf(*splash()).Gauge1->Progress(), 100);
+    EXPECT_TRUE(partsOf(*splash()).Timer1->isActive());
+    EXPECT_EQ(partsOf(*splash()).Timer1->interval(), 5000);
     EXPECT_FALSE(startup->Form1()->isVisible());
     EXPECT_FALSE(startup->Form5()->isVisible());
     EXPECT_FALSE(startup->Form7()->isVisible());
-    EXPECT_FALSE(startup->Finished());
-    EXPECT_EQ(startup->Form1()->ui->StaticText1->text(), QStringLiteral("2"))
+    EXPECT_FALSE(startup->isFinished());
+    EXPECT_EQ(partsOf(*startup->Form1()).StaticText1->text(), QStringLiteral("2"))
         << "the first game is set up while the main window is created";
 }
 
@@ -140,10 +138,10 @@ TEST_F(StartupTest, ButtonHidesTheSplashAndClosingTheGameEndsTheProgram)
 {
     start(recording());
     closeGameWhenShown();
-    QTest::mouseClick(splash()->ui->Button1, Qt::LeftButton);
+    QTest::mouseClick(partsOf(*splash()).Button1, Qt::LeftButton);
     EXPECT_TRUE(gameShown);
     EXPECT_TRUE(splashHiddenDuringGame);
-    EXPECT_TRUE(startup->Finished());
+    EXPECT_TRUE(startup->isFinished());
     EXPECT_FALSE(splash()->isVisible());
     EXPECT_FALSE(startup->Form7()->isVisible());
 }
@@ -154,17 +152,17 @@ TEST_F(StartupTest, EnterOnTheWaitingSplashStartsTheGame)
     closeGameWhenShown();
     QTest::keyClick(splash(), Qt::Key_Return);
     EXPECT_TRUE(gameShown);
-    EXPECT_TRUE(startup->Finished());
+    EXPECT_TRUE(startup->isFinished());
 }
 
 TEST_F(StartupTest, TickAfterStartupStartsTheGameByItself)
 {
     start(recording(200));
-    ASSERT_TRUE(splash()->ui->Button1->isEnabled()) << "start-up took longer than the tick";
+    ASSERT_TRUE(partsOf(*splash()).Button1->isEnabled()) << "start-up took longer than the tick";
     closeGameWhenShown();
     waitUntilFinished();
     EXPECT_TRUE(gameShown);
-    EXPECT_TRUE(startup->Finished());
+    EXPECT_TRUE(startup->isFinished());
 }
 
 TEST_F(StartupTest, TickDuringCreationOpensTheGameRightAfterTheLastWindow)
@@ -177,14 +175,14 @@ TEST_F(StartupTest, TickDuringCreationOpensTheGameRightAfterTheLastWindow)
             QCoreApplication::processEvents();
         }
         if (startup && startup->Form2())
-            buttonEverEnabled |= startup->Form2()->ui->Button1->isEnabled();
+            buttonEverEnabled |= partsOf(*startup->Form2()).Button1->isEnabled();
     };
     closeGameWhenShown();
     start(recording(5));
     EXPECT_TRUE(gameShown) << "the game ran inside Start";
-    EXPECT_TRUE(startup->Finished());
+    EXPECT_TRUE(startup->isFinished());
     EXPECT_FALSE(buttonEverEnabled);
-    EXPECT_NE(splash()->ui->StaticText1->text(), QStringLiteral("Stikněte klávesu"));
+    EXPECT_NE(partsOf(*splash()).StaticText1->text(), QStringLiteral("Stikněte klávesu"));
     EXPECT_EQ(log.back().window, QStringLiteral("Form5")) << "every window was created first";
 }
 
@@ -198,16 +196,16 @@ TEST_F(StartupTest, LinkWhileWaitingShowsTheHelpMaximisedThenTheGame)
                  [&] {
                      helpMaximised = startup->Form5()->isMaximized();
                      gameVisibleWithHelp = startup->Form1()->isVisible();
-                     page = startup->Form5()->ui->WebBrowser1->source().fileName();
+                     page = partsOf(*startup->Form5()).WebBrowser1->source().fileName();
                      closeGameWhenShown();
                      startup->Form5()->close();
                  });
-    QTest::mouseClick(splash()->ui->StaticText6, Qt::LeftButton);
+    QTest::mouseClick(partsOf(*splash()).StaticText6, Qt::LeftButton);
     EXPECT_TRUE(helpMaximised);
     EXPECT_FALSE(gameVisibleWithHelp);
     EXPECT_EQ(page, QStringLiteral("help.htm"));
     EXPECT_TRUE(gameShown);
-    EXPECT_TRUE(startup->Finished());
+    EXPECT_TRUE(startup->isFinished());
 }
 
 TEST_F(StartupTest, LinkBeforeStartupIsDoneIsTakenUpAfterwards)
@@ -216,7 +214,7 @@ TEST_F(StartupTest, LinkBeforeStartupIsDoneIsTakenUpAfterwards)
     onCreated = [&](const QString& window) {
         if (window == QLatin1String("Form6")) {
             helpExistedWhenClicked = startup->Form5() != nullptr;
-            QTest::mouseClick(startup->Form2()->ui->StaticText6, Qt::LeftButton);
+            QTest::mouseClick(partsOf(*startup->Form2()).StaticText6, Qt::LeftButton);
         }
     };
     bool helpShown = false;
@@ -233,23 +231,23 @@ TEST_F(StartupTest, LinkBeforeStartupIsDoneIsTakenUpAfterwards)
     EXPECT_TRUE(helpShown);
     EXPECT_TRUE(allCreatedBeforeHelp);
     EXPECT_TRUE(gameShown);
-    EXPECT_TRUE(startup->Finished());
+    EXPECT_TRUE(startup->isFinished());
 }
 
 TEST_F(StartupTest, WindowsKnowEachOther)
 {
     start(recording());
     TForm1* game = startup->Form1();
-    game->ui->Testovat1->trigger();
+    partsOf(*game).Testovat1->trigger();
     EXPECT_TRUE(startup->Form6()->isVisible()) << "the main window opens the test window";
     startup->Form6()->close();
 
     // Each help command shows its own page in the one help viewer.
     QStringList pages;
-    for (QAction* command : {game->ui->Pravidlahry1, game->ui->Pravidlahry2}) {
+    for (QAction* command : {partsOf(*game).Pravidlahry1, partsOf(*game).Pravidlahry2}) {
         watcher.when([this] { return startup->Form5()->isVisible(); },
                      [&] {
-                         pages << startup->Form5()->ui->WebBrowser1->source().fileName();
+                         pages << partsOf(*startup->Form5()).WebBrowser1->source().fileName();
                          startup->Form5()->close();
                      });
         command->trigger();
@@ -262,7 +260,7 @@ TEST_F(StartupTest, WindowsKnowEachOther)
                      aboutShown = true;
                      startup->Form3()->close();
                  });
-    game->ui->Oprogramu1->trigger();
+    partsOf(*game).Oprogramu1->trigger();
     EXPECT_TRUE(aboutShown);
 }
 } // namespace

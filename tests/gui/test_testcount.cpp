@@ -19,7 +19,7 @@ class TestCountParse : public testing::TestWithParam<CountCase> {};
 TEST_P(TestCountParse, ReadsTheCountBox)
 {
     const CountCase& c = GetParam();
-    const TestCount count = TestCount::Parse(QString::fromUtf8(c.text));
+    const TestCount count = TestCount::parse(QString::fromUtf8(c.text));
     EXPECT_EQ(count.status, c.status);
     EXPECT_EQ(count.games, c.games);
 }

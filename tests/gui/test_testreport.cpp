@@ -22,7 +22,7 @@ TEST(TestReport, HasTheNineLinesInOrder)
         QStringLiteral("Počet vítězství: 15"),   QStringLiteral("Počet remíz: 5"),
         QStringLiteral("Celková úspěšnost 84%"),
     };
-    EXPECT_EQ(reportOf(80, 15, 5).Lines(), expected);
+    EXPECT_EQ(reportOf(80, 15, 5).lines(), expected);
 }
 
 TEST(TestReport, GivesTheRequestedCountAndNumber)
@@ -30,17 +30,17 @@ TEST(TestReport, GivesTheRequestedCountAndNumber)
     TestReport report = reportOf(3, 4, 1);
     report.requested = 100;
     report.testNumber = 12;
-    const QStringList lines = report.Lines();
+    const QStringList lines = report.lines();
     EXPECT_EQ(lines[0], QStringLiteral("Výsledek testu 12"));
     EXPECT_EQ(lines[2], QStringLiteral("Počet her: 100"));
 }
 
 TEST(TestReport, ShowsADashWhenNoGameWasDecided)
 {
-    EXPECT_EQ(reportOf(0, 0, 7).Lines().last(), QStringLiteral("Celková úspěšnost -"));
-    EXPECT_EQ(reportOf(0, 0, 0).Lines().last(), QStringLiteral("Celková úspěšnost -"));
-    EXPECT_EQ(reportOf(0, 3, 7).Lines().last(), QStringLiteral("Celková úspěšnost 0%"));
-    EXPECT_EQ(reportOf(5, 0, 0).Lines().last(), QStringLiteral("Celková úspěšnost 100%"));
+    EXPECT_EQ(reportOf(0, 0, 7).lines().last(), QStringLiteral("Celková úspěšnost -"));
+    EXPECT_EQ(reportOf(0, 0, 0).lines().last(), QStringLiteral("Celková úspěšnost -"));
+    EXPECT_EQ(reportOf(0, 3, 7).lines().last(), QStringLiteral("Celková úspěšnost 0%"));
+    EXPECT_EQ(reportOf(5, 0, 0).lines().last(), QStringLiteral("Celková úspěšnost 100%"));
 }
 
 struct RateCase {
@@ -59,7 +59,7 @@ class SuccessRate : public testing::TestWithParam<RateCase> {};
 TEST_P(SuccessRate, RoundsHalvesToEven)
 {
     const RateCase& c = GetParam();
-    EXPECT_EQ(reportOf(c.tested, c.compared, 0).SuccessRate(), c.rate);
+    EXPECT_EQ(reportOf(c.tested, c.compared, 0).successRate(), c.rate);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rates, SuccessRate,

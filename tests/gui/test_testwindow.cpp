@@ -25,6 +25,7 @@
 #include "engine/headlessview.h"
 #include "engine/random.h"
 #include "engine/tgame.h"
+#include "formparts.h"
 #include "loopwatch.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/soundplayer.h"
@@ -32,8 +33,6 @@
 #include "startup/startup.h"
 #include "testmode/testreport.h"
 #include "testmode/testwindow.h"
-#include "ui_mainwindow.h"
-#include "ui_testwindow.h"
 
 namespace {
 // The two windows as the program wires them, with every message box and file
@@ -42,22 +41,22 @@ class TestWindow : public testing::Test {
 protected:
     TestWindow()
     {
-        Messages::SetHandler([this](const MessageRequest& r) { messages.push_back(r); });
-        TFileDialog::PresetAnswer(std::nullopt);
-        form6.SetMainWindow(&form1);
-        form1.SetTestWindow(&form6);
+        Messages::setHandler([this](const MessageRequest& r) { messages.push_back(r); });
+        TFileDialog::presetAnswer(std::nullopt);
+        form6.setMainWindow(&form1);
+        form1.setTestWindow(&form6);
         form1.show();
         form1.Testovat1Click();
     }
     ~TestWindow() override
     {
-        Messages::SetHandler({});
-        TFileDialog::SetHandler({});
+        Messages::setHandler({});
+        TFileDialog::setHandler({});
         Rng::Global().Force({}, {});
         Rng::Global().Reseed();
     }
 
-    Ui::TForm6& ui6() { return *form6.ui; }
+    TestWindowParts ui6() const { return partsOf(form6); }
 
     void run(const QString& count, int tested = 0, int compared = 0)
     {
@@ -67,7 +66,10 @@ protected:
         QTest::mouseClick(ui6().Button1, Qt::LeftButton);
     }
 
-    QStringList report() const { return form6.ui->Memo1->toPlainText().split(QLatin1Char('\n')); }
+    QStringList report() const
+    {
+        return partsOf(form6).Memo1->toPlainText().split(QLatin1Char('\n'));
+    }
 
     // The number at the end of a report line.
     int valueOf(int line) const
@@ -96,7 +98,8 @@ protected:
 
     bool menusEnabled() const
     {
-        return form1.ui->Hra1->menuAction()->isEnabled() && form1.ui->Testovat1->isEnabled();
+        return partsOf(form1).Hra1->menuAction()->isEnabled() &&
+               partsOf(form1).Testovat1->isEnabled();
     }
 
     std::vector<MessageRequest> messages;
@@ -138,7 +141,7 @@ TEST(TestWindowPlace, IsCentredOnTheScreenWhenCreated)
 {
     const TForm6 form;
     EXPECT_EQ(form.pos(), centredOnPrimary(form));
-    EXPECT_EQ(form.ui->ComboBox1->currentText(), QStringLiteral("nízká"));
+    EXPECT_EQ(partsOf(form).ComboBox1->currentText(), QStringLiteral("nízká"));
 }
 
 TEST_F(TestWindow, ShowingLocksTheMenusAndHidingUnlocksThem)
@@ -162,8 +165,8 @@ TEST_F(TestWindow, HundredGamesOfTheLowestLevelsAllCount)
     EXPECT_EQ(countedGames(), 100);
     expectIdle();
     // The main window's game is set up anew after the run.
-    EXPECT_EQ(form1.Game().StoneCount[1] + form1.Game().StoneCount[2], 4);
-    EXPECT_FALSE(form1.Game().Busy);
+    EXPECT_EQ(form1.game().StoneCount[1] + form1.game().StoneCount[2], 4);
+    EXPECT_FALSE(form1.game().Busy);
 }
 
 // The same series played on a headless game: what the report must count.
@@ -204,7 +207,7 @@ TEST_F(TestWindow, SavesTheReportByteForByte)
     r.requested = 40;
     r.tally = expected;
     const QByteArray rate =
-        r.SuccessRate() < 0 ? QByteArray("-") : QByteArray::number(r.SuccessRate()) + '%';
+        r.successRate() < 0 ? QByteArray("-") : QByteArray::number(r.successRate()) + '%';
     const QByteArray bytes = "V\xFDsledek testu 1\r\n"
                              "\r\n"
                              "Po\xE8"
@@ -229,7 +232,7 @@ TEST_F(TestWindow, SavesTheReportByteForByte)
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("report.txt"));
-    TFileDialog::PresetAnswer(path);
+    TFileDialog::presetAnswer(path);
     QTest::mouseClick(ui6().Button2, Qt::LeftButton);
     EXPECT_TRUE(messages.empty());
     QFile file(path);
@@ -245,7 +248,7 @@ TEST_F(TestWindow, CountsTheTestNumberFromEachShowing)
     EXPECT_EQ(report()[0], QStringLiteral("Výsledek testu 2"));
     EXPECT_EQ(report().size(), 9) << "only the last run's report";
     QTest::mouseClick(ui6().Button3, Qt::LeftButton);
-    form1.ui->Testovat1->trigger();
+    partsOf(form1).Testovat1->trigger();
     EXPECT_TRUE(form6.isVisible());
     run(QStringLiteral("1"));
     EXPECT_EQ(report()[0], QStringLiteral("Výsledek testu 1"));
@@ -304,15 +307,15 @@ TEST_F(TestWindow, StopEndsTheRunAfterTheCurrentMove)
     // The game that was being played counts for nobody.
     EXPECT_EQ(countedGames(), 10);
     expectIdle();
-    EXPECT_FALSE(form1.Game().Busy);
+    EXPECT_FALSE(form1.game().Busy);
 }
 
 TEST_F(TestWindow, TestedLevelPlaysTheSideOfThePerson)
 {
-    form1.ui->PcStart->trigger();
+    partsOf(form1).PcStart->trigger();
     std::vector<std::array<unsigned, 3>> seen;
     whilePumping([&] {
-        const TGame& g = form1.Game();
+        const TGame& g = form1.game();
         seen.push_back({g.HumanPlayer, g.Skill[1], g.Skill[2]});
         return false;
     });
@@ -349,11 +352,11 @@ TEST_F(TestWindow, VisibleRunKeepsTheMainWindowAndItsStatus)
     whilePumping([&] {
         quiet.push_back(form1.QuietRun());
         mainShown.push_back(form1.isVisible());
-        const TGame& g = form1.Game();
+        const TGame& g = form1.game();
         if (g.Result == 0)
             countsFollow = countsFollow &&
-                           form1.ui->StaticText1->text() == QString::number(g.StoneCount[1]) &&
-                           form1.ui->StaticText2->text() == QString::number(g.StoneCount[2]);
+                           partsOf(form1).StaticText1->text() == QString::number(g.StoneCount[1]) &&
+                           partsOf(form1).StaticText2->text() == QString::number(g.StoneCount[2]);
         return false;
     });
     run(QStringLiteral("3"));
@@ -380,7 +383,7 @@ TEST_F(TestWindow, ClosingTheTestWindowDuringARunUnlocksTheMenus)
     EXPECT_FALSE(form6.isVisible())
         << "the main window stayed shown, so the test window stays closed";
     EXPECT_TRUE(menusEnabled());
-    form1.ui->Testovat1->trigger();
+    partsOf(form1).Testovat1->trigger();
     EXPECT_EQ(countedGames(), 10) << "the report waits in the window";
 }
 
@@ -405,7 +408,7 @@ TEST_F(TestWindow, NewGameFromTheMenuDuringARunIsPlayedAsAGameOfTheRun)
     whilePumping([&] {
         if (ui6().Gauge2->Progress() < 1) return false;
         if (form6.isVisible()) form6.close();
-        form1.ui->Novhra1->trigger();
+        partsOf(form1).Novhra1->trigger();
         return ++resets == 5;
     });
     run(QStringLiteral("6"), 1, 0);
@@ -441,7 +444,7 @@ TEST_F(TestWindow, ClosingTheMainWindowThenStoppingClosesBoth)
     whilePumping([&] {
         if (ui6().Gauge2->Progress() < 3) return false;
         if (step++ == 0) {
-            form1.ui->Konec1->trigger();
+            partsOf(form1).Konec1->trigger();
             return false;
         }
         QTest::mouseClick(ui6().Button1, Qt::LeftButton);
@@ -462,8 +465,8 @@ TEST_F(TestWindow, AGameThatFailsEndsTheRunAndAWaitingCloseIsCarriedOut)
         if (ui6().Gauge2->Progress() < 2) return false;
         form1.close();
         // The next computer move has no level: an internal error.
-        form1.Game().Skill[1] = 0;
-        form1.Game().Skill[2] = 0;
+        form1.game().Skill[1] = 0;
+        form1.game().Skill[2] = 0;
         return true;
     });
     run(QStringLiteral("100"));
@@ -479,7 +482,7 @@ TEST_F(TestWindow, ButtonsShowTheirOwnErrorsAndKeepThemInside)
 {
     run(QStringLiteral("2"));
     QTemporaryDir dir;
-    TFileDialog::PresetAnswer(dir.filePath(QStringLiteral("chybí/result.txt")));
+    TFileDialog::presetAnswer(dir.filePath(QStringLiteral("chybí/result.txt")));
     // click() calls the slots straight from the signal, with no event around it.
     EXPECT_NO_THROW(ui6().Button2->click());
     ASSERT_EQ(messages.size(), 1u);
@@ -487,8 +490,8 @@ TEST_F(TestWindow, ButtonsShowTheirOwnErrorsAndKeepThemInside)
 
     whilePumping([&] {
         if (!form6.Running()) return false;
-        form1.Game().Skill[1] = 0;
-        form1.Game().Skill[2] = 0;
+        form1.game().Skill[1] = 0;
+        form1.game().Skill[2] = 0;
         return true;
     });
     EXPECT_NO_THROW(ui6().Button1->click());
@@ -504,8 +507,8 @@ TEST_F(TestWindow, SaveDialogOffersTheLastName)
     QTemporaryDir dir;
     std::vector<QString> offered;
     const QString path = dir.filePath(QStringLiteral("moje.txt"));
-    TFileDialog::SetHandler([&](const TFileDialog& d) -> std::optional<QString> {
-        EXPECT_EQ(d.DialogMode(), TFileDialog::Mode::Save);
+    TFileDialog::setHandler([&](const TFileDialog& d) -> std::optional<QString> {
+        EXPECT_EQ(d.mode(), TFileDialog::Mode::Save);
         EXPECT_EQ(d.DefaultExt, QStringLiteral("txt"));
         EXPECT_EQ(d.Filter, QStringLiteral("Textový soubor|*.txt"));
         offered.push_back(d.FileName);
@@ -529,14 +532,14 @@ TEST_F(TestWindow, SaveReplacesAFileAndCancelWritesNothing)
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("old content that is longer than the report would ever be\r\n");
     }
-    TFileDialog::PresetAnswer(std::nullopt);
+    TFileDialog::presetAnswer(std::nullopt);
     QTest::mouseClick(ui6().Button2, Qt::LeftButton);
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().startsWith("old content"));
     file.close();
 
-    TFileDialog::PresetAnswer(path);
+    TFileDialog::presetAnswer(path);
     QTest::mouseClick(ui6().Button2, Qt::LeftButton);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray saved = file.readAll();
@@ -550,7 +553,7 @@ TEST_F(TestWindow, UnwritableFileIsReportedAndTheReportKept)
     const QString before = ui6().Memo1->toPlainText();
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("chybí/result.txt"));
-    TFileDialog::PresetAnswer(path);
+    TFileDialog::presetAnswer(path);
     QTest::mouseClick(ui6().Button2, Qt::LeftButton);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].kind, MessageKind::Error);
@@ -572,7 +575,7 @@ TEST_F(TestWindow, FullDiskIsReportedAndTheOlderFileKept)
     const QString before = ui6().Memo1->toPlainText();
 
     const QString path = disk.path(QStringLiteral("result.txt"));
-    TFileDialog::PresetAnswer(path);
+    TFileDialog::presetAnswer(path);
     QTest::mouseClick(ui6().Button2, Qt::LeftButton);
 
     ASSERT_EQ(messages.size(), 1u);
@@ -603,15 +606,15 @@ private:
 
 TEST_F(TestWindow, StopWhileAStoneSoundsFinishesTheMoveFirst)
 {
-    form1.SetSoundPlayer(std::make_unique<ShortSound>());
-    form1.ui->Zvuk1->trigger();
-    ASSERT_TRUE(form1.ui->Zvuk1->isChecked());
+    form1.setSoundPlayer(std::make_unique<ShortSound>());
+    partsOf(form1).Zvuk1->trigger();
+    ASSERT_TRUE(partsOf(form1).Zvuk1->isChecked());
     bool pressedInAMove = false;
     int stonesAtPress = 0;
     int stonesAfterPress = 0;
     whilePumping([&] {
         if (!form1.moveInProgress() || ui6().Gauge2->Progress() < 1) return false;
-        const TGame& g = form1.Game();
+        const TGame& g = form1.game();
         stonesAtPress = g.StoneCount[1] + g.StoneCount[2];
         QTest::mouseClick(ui6().Button1, Qt::LeftButton);
         stonesAfterPress = g.StoneCount[1] + g.StoneCount[2];
@@ -625,17 +628,17 @@ TEST_F(TestWindow, StopWhileAStoneSoundsFinishesTheMoveFirst)
     EXPECT_GT(stonesAtPress, 4);
     EXPECT_EQ(countedGames(), 1);
     expectIdle();
-    const TGame& g = form1.Game();
+    const TGame& g = form1.game();
     EXPECT_EQ(g.StoneCount[1] + g.StoneCount[2], 4);
     EXPECT_TRUE(g.IsConsistent());
     EXPECT_FALSE(g.Busy);
-    EXPECT_TRUE(form1.ui->Zvuk1->isChecked()) << "a run leaves the sound setting alone";
+    EXPECT_TRUE(partsOf(form1).Zvuk1->isChecked()) << "a run leaves the sound setting alone";
 }
 
 TEST_F(TestWindow, RunAskedForDuringAMoveStartsWhenTheMoveIsDone)
 {
-    form1.SetSoundPlayer(std::make_unique<ShortSound>());
-    form1.ui->Zvuk1->trigger();
+    form1.setSoundPlayer(std::make_unique<ShortSound>());
+    partsOf(form1).Zvuk1->trigger();
     ui6().Edit1->setText(QStringLiteral("1"));
     bool pressedInAMove = false;
     bool startedInTheMove = true;
@@ -647,7 +650,7 @@ TEST_F(TestWindow, RunAskedForDuringAMoveStartsWhenTheMoveIsDone)
         return true;
     });
     // The person's first move: the first cell that player 1 may take.
-    TGame& g = form1.Game();
+    TGame& g = form1.game();
     const int cell = g.CellSize;
     for (int y = 0; y < g.BoardSize && !pressedInAMove; ++y)
         for (int x = 0; x < g.BoardSize && !pressedInAMove; ++x)
@@ -670,7 +673,7 @@ TEST_F(TestWindow, RunAskedForDuringAMoveStartsWhenTheMoveIsDone)
 // close of the main window in the middle of it.
 TEST(TestWindowInTheProgram, CloseDuringARunEndsTheProgramAfterTheReport)
 {
-    Messages::SetHandler([](const MessageRequest&) {});
+    Messages::setHandler([](const MessageRequest&) {});
     Startup::Options options;
     options.timerInterval = 1;
     Startup startup(options);
@@ -682,8 +685,8 @@ TEST(TestWindowInTheProgram, CloseDuringARunEndsTheProgramAfterTheReport)
     every([&] {
         TForm1* form1 = startup.Form1();
         if (!form1 || !form1->isVisible() || !startup.Form6()) return false;
-        form1->ui->Testovat1->trigger();
-        Ui::TForm6& ui = *startup.Form6()->ui;
+        partsOf(*form1).Testovat1->trigger();
+        const TestWindowParts ui = partsOf(*startup.Form6());
         ui.CheckBox1->setChecked(true);
         ui.Edit1->setText(QStringLiteral("12"));
         QTest::mouseClick(ui.Button1, Qt::LeftButton);
@@ -692,24 +695,24 @@ TEST(TestWindowInTheProgram, CloseDuringARunEndsTheProgramAfterTheReport)
     });
     every([&] {
         TForm6* form6 = startup.Form6();
-        if (!form6 || !form6->Running() || form6->ui->Gauge2->Progress() < 2) return false;
+        if (!form6 || !form6->Running() || partsOf(*form6).Gauge2->Progress() < 2) return false;
         startup.Form1()->close();
         keptOpen = startup.Form1()->isVisible();
         QObject::connect(form6, &TForm6::runFinished, &owner, [&reportAtClose, form6] {
-            reportAtClose = form6->ui->Memo1->toPlainText().split('\n');
+            reportAtClose = partsOf(*form6).Memo1->toPlainText().split('\n');
         });
         return true;
     });
-    startup.Start();
+    startup.start();
     QElapsedTimer waited;
     waited.start();
-    while (!startup.Finished() && waited.elapsed() < 20000)
+    while (!startup.isFinished() && waited.elapsed() < 20000)
         QCoreApplication::processEvents();
-    Messages::SetHandler({});
+    Messages::setHandler({});
 
     ASSERT_TRUE(started);
     EXPECT_TRUE(keptOpen);
-    EXPECT_TRUE(startup.Finished());
+    EXPECT_TRUE(startup.isFinished());
     ASSERT_EQ(reportAtClose.size(), 9);
     EXPECT_EQ(reportAtClose[2], QStringLiteral("Počet her: 12"));
     EXPECT_FALSE(startup.Form1()->isVisible());

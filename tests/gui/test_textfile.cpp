@@ -44,18 +44,18 @@ std::ostream& operator<<(std::ostream& out, const SplitCase& c)
     return out << c.name;
 }
 
-class SplitLines : public testing::TestWithParam<SplitCase> {};
+class splitLines : public testing::TestWithParam<SplitCase> {};
 
-TEST_P(SplitLines, GivesTheLinesOfTheText)
+TEST_P(splitLines, GivesTheLinesOfTheText)
 {
     const SplitCase& c = GetParam();
-    EXPECT_EQ(TextFile::SplitLines(bytesOf(c.bytes.data(), c.bytes.size())), c.lines);
+    EXPECT_EQ(TextFile::splitLines(bytesOf(c.bytes.data(), c.bytes.size())), c.lines);
 }
 
 using namespace std::string_literals;
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, SplitLines,
+    Cases, splitLines,
     testing::Values(SplitCase{"Empty", "", {}}, SplitCase{"OneLineWithoutEnd", "abc", {"abc"}},
                     SplitCase{"CrLf", "a\r\nb\r\n", {"a", "b"}},
                     SplitCase{"LoneLf", "a\nb\n", {"a", "b"}},
@@ -107,20 +107,20 @@ class TextFileTest : public testing::Test, protected TempFiles {};
 
 TEST_F(TextFileTest, EmptyListGivesAnEmptyFile)
 {
-    TextFile::WriteLines(path("tumbrik.txt"), Lines{});
+    TextFile::writeLines(path("tumbrik.txt"), Lines{});
     EXPECT_TRUE(QFile::exists(path("tumbrik.txt")));
     EXPECT_EQ(contents("tumbrik.txt"), QByteArray());
 }
 
 TEST_F(TextFileTest, EveryLineEndsWithCrLfAndBytesStayAsTheyAre)
 {
-    TextFile::WriteLines(path("tumbrik.txt"), Lines{"Z\xE1znam", "", "10", "\xFF"});
+    TextFile::writeLines(path("tumbrik.txt"), Lines{"Z\xE1znam", "", "10", "\xFF"});
     EXPECT_EQ(contents("tumbrik.txt"), QByteArray("Z\xE1znam\r\n\r\n10\r\n\xFF\r\n"));
 }
 
 TEST_F(TextFileTest, TextLinesAreWrittenInWindows1250)
 {
-    TextFile::WriteLines(path("report.txt"), QStringList{QStringLiteral("Úspěšnost: 50 %"),
+    TextFile::writeLines(path("report.txt"), QStringList{QStringLiteral("Úspěšnost: 50 %"),
                                                          QStringLiteral("Záznam tahů")});
     EXPECT_EQ(contents("report.txt"),
               QByteArray("\xDAsp\xEC\x9Anost: 50 %\r\nZ\xE1znam tah\xF9\r\n"));
@@ -129,37 +129,37 @@ TEST_F(TextFileTest, TextLinesAreWrittenInWindows1250)
 TEST_F(TextFileTest, AnExistingFileIsReplacedWithoutTrace)
 {
     put("tumbrik.txt", QByteArray(1000, 'x'));
-    TextFile::WriteLines(path("tumbrik.txt"), Lines{"a"});
+    TextFile::writeLines(path("tumbrik.txt"), Lines{"a"});
     EXPECT_EQ(contents("tumbrik.txt"), QByteArray("a\r\n"));
 }
 
 TEST_F(TextFileTest, RoundTripOfMixedLineEndsBytesAbove127AndNul)
 {
     put("in.txt", raw("one\ntwo\rthree\r\n\xE8\xF8\xFD\n\nlast\0after\r\n"));
-    const Lines loaded = TextFile::ReadLines(path("in.txt"));
+    const Lines loaded = TextFile::readLines(path("in.txt"));
     EXPECT_EQ(loaded, (Lines{"one", "two", "three", "\xE8\xF8\xFD", "", "last"}));
 
-    TextFile::WriteLines(path("out.txt"), loaded);
+    TextFile::writeLines(path("out.txt"), loaded);
     EXPECT_EQ(contents("out.txt"),
               QByteArray("one\r\ntwo\r\nthree\r\n\xE8\xF8\xFD\r\n\r\nlast\r\n"));
-    EXPECT_EQ(TextFile::ReadLines(path("out.txt")), loaded);
+    EXPECT_EQ(TextFile::readLines(path("out.txt")), loaded);
 }
 
 TEST_F(TextFileTest, EmptyFileGivesNoLines)
 {
     put("empty.txt", QByteArray());
-    EXPECT_EQ(TextFile::ReadLines(path("empty.txt")), Lines{});
+    EXPECT_EQ(TextFile::readLines(path("empty.txt")), Lines{});
 }
 
 TEST_F(TextFileTest, MissingFileCannotBeOpened)
 {
     const QString name = path("missing.txt");
-    EXPECT_EQ(messageOf([&] { TextFile::ReadLines(name); }), cannotOpen(name));
+    EXPECT_EQ(messageOf([&] { TextFile::readLines(name); }), cannotOpen(name));
 }
 
 TEST_F(TextFileTest, FolderCannotBeOpenedAsAFile)
 {
-    EXPECT_EQ(messageOf([&] { TextFile::ReadLines(dir.path()); }),
+    EXPECT_EQ(messageOf([&] { TextFile::readLines(dir.path()); }),
               "Cannot open file " + dir.path().toStdString());
 }
 
@@ -168,14 +168,14 @@ TEST_F(TextFileTest, FileWithoutReadPermissionCannotBeOpened)
     if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
     put("locked.txt", "a\r\n");
     QFile::setPermissions(path("locked.txt"), QFileDevice::WriteOwner);
-    EXPECT_EQ(messageOf([&] { TextFile::ReadLines(path("locked.txt")); }),
+    EXPECT_EQ(messageOf([&] { TextFile::readLines(path("locked.txt")); }),
               "Cannot open file " + path("locked.txt").toStdString());
 }
 
 TEST_F(TextFileTest, FileInAMissingFolderCannotBeCreated)
 {
     const QString name = path("no/such/folder/tumbrik.txt");
-    EXPECT_EQ(messageOf([&] { TextFile::WriteLines(name, Lines{"a"}); }),
+    EXPECT_EQ(messageOf([&] { TextFile::writeLines(name, Lines{"a"}); }),
               "Cannot create file " + name.toStdString());
     EXPECT_FALSE(QFile::exists(name));
 }
@@ -183,7 +183,7 @@ TEST_F(TextFileTest, FileInAMissingFolderCannotBeCreated)
 TEST_F(TextFileTest, FolderCannotBeCreatedAsAFile)
 {
     ASSERT_TRUE(QDir(dir.path()).mkdir("sub"));
-    EXPECT_EQ(messageOf([&] { TextFile::WriteLines(path("sub"), Lines{"a"}); }),
+    EXPECT_EQ(messageOf([&] { TextFile::writeLines(path("sub"), Lines{"a"}); }),
               "Cannot create file " + path("sub").toStdString());
     EXPECT_TRUE(QFileInfo(path("sub")).isDir());
 }
@@ -195,7 +195,7 @@ TEST_F(TextFileTest, FileOverTheLimitIsRefusedWithoutReadingIt)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         ASSERT_TRUE(file.resize(TextFile::MaxSize + 1));
     }
-    const std::string message = messageOf([&] { TextFile::ReadLines(path("big.txt")); });
+    const std::string message = messageOf([&] { TextFile::readLines(path("big.txt")); });
     EXPECT_NE(message.find("příliš velký"), std::string::npos) << message;
     EXPECT_NE(message.find("16 MiB"), std::string::npos) << message;
     EXPECT_NE(message.find(path("big.txt").toStdString()), std::string::npos) << message;
@@ -207,7 +207,7 @@ TEST_F(TextFileTest, FileOfExactlyTheLimitIsRead)
     bytes[TextFile::MaxSize - 2] = '\r';
     bytes[TextFile::MaxSize - 1] = '\n';
     put("limit.txt", bytes);
-    const Lines lines = TextFile::ReadLines(path("limit.txt"));
+    const Lines lines = TextFile::readLines(path("limit.txt"));
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].size(), std::size_t(TextFile::MaxSize - 2));
 }
@@ -308,7 +308,7 @@ TEST_P(LoadOddFile, IsRefusedAtOnceWithoutReadingIt)
     bool released = false;
     {
         const PipeWatchdog watchdog(path);
-        message = messageOf([&] { TextFile::ReadLines(path); });
+        message = messageOf([&] { TextFile::readLines(path); });
         released = watchdog.released();
     }
     EXPECT_FALSE(released) << "the load waited in open() until a writer came";
@@ -339,7 +339,7 @@ TEST_P(SaveOntoOddFile, IsRefusedAndTheNodeStays)
     struct stat before {};
     ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &before), 0);
 
-    EXPECT_EQ(messageOf([&] { TextFile::WriteLines(path, Lines{"a", "b"}); }), cannotCreate(path));
+    EXPECT_EQ(messageOf([&] { TextFile::writeLines(path, Lines{"a", "b"}); }), cannotCreate(path));
 
     struct stat after {};
     ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &after), 0);
@@ -385,7 +385,7 @@ TEST_P(FullDisk, SaveThatDoesNotFitKeepsTheOlderFileByteForByte)
     const Lines lines(std::size_t(c.lines), std::string(98, 'n'));
     const QString path = disk.path(QStringLiteral("tumbrik.txt"));
 
-    const std::string message = messageOf([&] { TextFile::WriteLines(path, lines); });
+    const std::string message = messageOf([&] { TextFile::writeLines(path, lines); });
 
     if (c.fits) {
         EXPECT_EQ(message, "(no error)");

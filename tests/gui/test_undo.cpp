@@ -12,14 +12,13 @@
 #include "boardfixture.h"
 #include "common/gauge.h"
 #include "engine/random.h"
+#include "formparts.h"
 #include "mainwindow/canvas.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/renderer.h"
 #include "mainwindow/soundplayer.h"
 #include "mainwindowfixture.h"
 #include "testmode/testwindow.h"
-#include "ui_mainwindow.h"
-#include "ui_testwindow.h"
 
 namespace {
 // A sound that plays for a few polls after every Play; onStart runs as each starts.
@@ -79,7 +78,7 @@ protected:
         Rng::Global().Seed(11);
         auto sound = std::make_unique<ShortSound>();
         player = sound.get();
-        form->SetSoundPlayer(std::move(sound));
+        form->setSoundPlayer(std::move(sound));
         ui().Zvuk1->trigger();
     }
     void TearDown() override
@@ -141,9 +140,9 @@ protected:
         case 'n':
             return ui().Novhra1->trigger();
         case 'L':
-            return form->SetTestMenusEnabled(false);
+            return form->setTestMenusEnabled(false);
         case 'F':
-            return form->SetTestMenusEnabled(true);
+            return form->setTestMenusEnabled(true);
         default:
             FAIL() << "unknown step " << step;
         }
@@ -278,7 +277,7 @@ TEST_F(UndoTest, ShortcutsOfUnavailableCommandsNeverMakeTheComputerMove)
     ASSERT_FALSE(redoAvailable());
     for (char step : {'r', 'R'})
         act(step);
-    form->SetTestMenusEnabled(false);
+    form->setTestMenusEnabled(false);
     undoKey();
     EXPECT_EQ(game().CurrentPlayer, 2) << "the computer has not moved";
     EXPECT_EQ(game().StoneCount[1] + game().StoneCount[2], 5);
@@ -496,23 +495,23 @@ TEST_F(UndoTest, RecordLoadedAfterAMoveStaysThroughUndoAndRedo)
 // nothing of it may be taken back, also while the test window is hidden.
 TEST(UndoDuringATestRun, CommandsStayUnavailableAndTheRunGoesOn)
 {
-    Messages::SetHandler([](const MessageRequest&) {});
+    Messages::setHandler([](const MessageRequest&) {});
     TForm6 form6;
     TForm1 form1;
-    form6.SetMainWindow(&form1);
-    form1.SetTestWindow(&form6);
+    form6.setMainWindow(&form1);
+    form1.setTestWindow(&form6);
     form1.show();
-    form1.ui->clvscl->trigger();
-    form1.ui->Novhra1->trigger();
+    partsOf(form1).clvscl->trigger();
+    partsOf(form1).Novhra1->trigger();
     const QPoint at(2 * 25 + 12, 4 * 25 + 12);
     form1.Image1MouseDown(Qt::LeftButton, at);
     form1.Image1MouseUp(Qt::LeftButton, at);
-    ASSERT_TRUE(form1.ui->Zpttah1->isEnabled());
+    ASSERT_TRUE(partsOf(form1).Zpttah1->isEnabled());
     form1.Testovat1Click();
-    EXPECT_FALSE(form1.ui->Zpttah1->isEnabled());
+    EXPECT_FALSE(partsOf(form1).Zpttah1->isEnabled());
 
-    form6.ui->CheckBox1->setChecked(true);
-    form6.ui->Edit1->setText(QStringLiteral("2"));
+    partsOf(form6).CheckBox1->setChecked(true);
+    partsOf(form6).Edit1->setText(QStringLiteral("2"));
     bool seen = false;
     bool availableInTheRun = true;
     QMetaObject::invokeMethod(
@@ -520,17 +519,18 @@ TEST(UndoDuringATestRun, CommandsStayUnavailableAndTheRunGoesOn)
         [&] {
             form6.hide();
             seen = form6.Running();
-            availableInTheRun = form1.ui->Zpttah1->isEnabled() || form1.ui->Znovu1->isEnabled();
+            availableInTheRun =
+                partsOf(form1).Zpttah1->isEnabled() || partsOf(form1).Znovu1->isEnabled();
             form1.Zpttah1Click();
         },
         Qt::QueuedConnection);
     form6.Button1Click();
     EXPECT_TRUE(seen);
     EXPECT_FALSE(availableInTheRun);
-    EXPECT_NE(form6.ui->Memo1->toPlainText(), QString()) << "the run reported";
-    EXPECT_FALSE(form1.ui->Zpttah1->isEnabled()) << "the run ended with a new game";
-    EXPECT_EQ(form1.Game().StoneCount[1] + form1.Game().StoneCount[2], 4);
-    Messages::SetHandler({});
+    EXPECT_NE(partsOf(form6).Memo1->toPlainText(), QString()) << "the run reported";
+    EXPECT_FALSE(partsOf(form1).Zpttah1->isEnabled()) << "the run ended with a new game";
+    EXPECT_EQ(form1.game().StoneCount[1] + form1.game().StoneCount[2], 4);
+    Messages::setHandler({});
 }
 // The last-move dot as the window shows it.
 class LastStoneDotTest : public UndoTest, public testing::WithParamInterface<bool> {

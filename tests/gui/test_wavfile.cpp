@@ -34,7 +34,7 @@ protected:
     }
     std::optional<qint64> durationOf(const QByteArray& bytes)
     {
-        return WavFile::DurationMs(write(bytes));
+        return WavFile::durationMs(write(bytes));
     }
 
     QTemporaryDir dir;
@@ -66,7 +66,7 @@ TEST_F(WavFileTest, WhatIsNotAPlayableWaveIsRefused)
     EXPECT_EQ(durationOf(wave(2, 88200, 100)), std::nullopt) << "ADPCM";
     EXPECT_EQ(durationOf(wave(1, 0, 100)), std::nullopt) << "no byte rate";
     EXPECT_EQ(durationOf(wave(1, 88200, 100).left(30)), std::nullopt) << "cut in the format";
-    EXPECT_EQ(WavFile::DurationMs(dir.filePath("missing.wav")), std::nullopt);
+    EXPECT_EQ(WavFile::durationMs(dir.filePath("missing.wav")), std::nullopt);
 }
 
 struct FormatCase {
@@ -104,7 +104,7 @@ class ReadableFormat : public WavFileTest, public testing::WithParamInterface<Fo
 TEST_P(ReadableFormat, IsReadWithItsLength)
 {
     const FormatCase& c = GetParam();
-    const std::optional<WavFile::Format> format = WavFile::ReadFormat(write(waveFile(c.header)));
+    const std::optional<WavFile::Format> format = WavFile::readFormat(write(waveFile(c.header)));
     ASSERT_TRUE(format.has_value());
     EXPECT_EQ(format->encoding, c.encoding);
     EXPECT_EQ(format->channels, c.header.channels);
@@ -155,7 +155,7 @@ class ContradictoryHeader : public WavFileTest, public testing::WithParamInterfa
 
 TEST_P(ContradictoryHeader, IsRefused)
 {
-    EXPECT_EQ(WavFile::ReadFormat(write(waveFile(GetParam().header))), std::nullopt);
+    EXPECT_EQ(WavFile::readFormat(write(waveFile(GetParam().header))), std::nullopt);
 }
 
 INSTANTIATE_TEST_SUITE_P(WavFile, ContradictoryHeader,
@@ -185,7 +185,7 @@ TEST_F(WavFileTest, ExtensibleHeaderWithoutItsExtensionIsRefused)
 TEST(WavFile, TheBuiltChimeIsShort)
 {
     const QString chime = QDir(QCoreApplication::applicationDirPath()).filePath("Chimes.wav");
-    const std::optional<qint64> duration = WavFile::DurationMs(chime);
+    const std::optional<qint64> duration = WavFile::durationMs(chime);
     ASSERT_TRUE(duration.has_value()) << chime.toStdString();
     EXPECT_GE(*duration, 300);
     EXPECT_LE(*duration, 500);
