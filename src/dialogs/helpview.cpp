@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "common/messages.h"
+
 namespace {
 HelpView::ExternalOpener& externalOpener()
 {
@@ -54,14 +56,11 @@ void HelpView::setExternalOpener(ExternalOpener opener)
 
 void HelpView::navigate(const QString& page)
 {
-    const QUrl url = QUrl::fromLocalFile(QDir(pageDirectory_).filePath(page));
-    // QTextBrowser does not load a page again when only the fragment differs.
-    if (source().adjusted(QUrl::RemoveFragment) == url) {
-        setSource(url);
-        reload();
-    } else {
-        setSource(url);
-    }
+    // QTextBrowser loads a page again only when it is another one, and its
+    // reload goes back to the anchor last shown, even later, once the hidden
+    // view is shown. Emptied first, the view loads the page afresh at its top.
+    clear();
+    setSource(QUrl::fromLocalFile(QDir(pageDirectory_).filePath(page)));
 }
 
 QUrl HelpView::resolved(const QUrl& name) const
@@ -94,14 +93,22 @@ void HelpView::doSetSource(const QUrl& name, QTextDocument::ResourceType type)
     }
     const QUrl url = resolved(name);
     if (isWebLink(url)) {
-        if (externalOpener())
-            externalOpener()(url);
-        else
-            QDesktopServices::openUrl(url);
+        openWebLink(url);
         return;
     }
     if (!isPageName(url.path()) || insidePath(url).isEmpty()) return;
     QTextBrowser::doSetSource(url, type);
+}
+
+void HelpView::openWebLink(const QUrl& url)
+{
+    const bool opened = externalOpener() ? externalOpener()(url) : QDesktopServices::openUrl(url);
+    if (opened) return;
+    Messages::show(MessageKind::Warning, appTitle(),
+                   QStringLiteral("Odkaz %1 nelze otevřít: není k dispozici žádný webový "
+                                  "prohlížeč.")
+                       .arg(url.toDisplayString()),
+                   window());
 }
 
 QVariant HelpView::loadResource(int type, const QUrl& name)

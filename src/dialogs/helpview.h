@@ -12,13 +12,15 @@
 class HelpView : public QTextBrowser {
     Q_OBJECT
 public:
-    using ExternalOpener = std::function<void(const QUrl&)>;
+    // Opens a web link outside the program; false when nothing could open it.
+    using ExternalOpener = std::function<bool(const QUrl&)>;
 
     explicit HelpView(QWidget* parent = nullptr);
 
     void setPageDirectory(const QString& directory);
 
-    // Loads the page afresh, also when it is the page already shown.
+    // Loads the page afresh and shows it from its top, also when it is the
+    // page already shown, scrolled down or at an anchor.
     void navigate(const QString& page);
 
     // Replaces QDesktopServices::openUrl for web links; an empty opener restores it.
@@ -34,6 +36,7 @@ private:
     // not exist); empty for everything else.
     QString insidePath(const QUrl& url) const;
     QUrl resolved(const QUrl& name) const;
+    void openWebLink(const QUrl& url);
 
     QString pageDirectory_;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QRect>
 #include <QString>
 #include <functional>
 
@@ -26,10 +27,17 @@ protected:
     // Centred on the screen the first time it is shown; later showings keep
     // where the user left it.
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void FormCreate(const Progress& startupProgress);
+    bool inNormalState() const;
 
     Ui::TForm5* ui;
     bool placed_ = false;
+    // Where the viewer goes back to when it is restored from maximised. The
+    // window system may not know: the viewer was first shown maximised (from
+    // the splash), and it forgets once the viewer has been shown maximised again.
+    QRect normalPlace_;
 };

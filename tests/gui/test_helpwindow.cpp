@@ -1,16 +1,21 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
 #include <QUrl>
+#include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "centred.h"
 #include "common/gauge.h"
+#include "common/messages.h"
 #include "dialogs/helpview.h"
 #include "dialogs/helpwindow.h"
 #include "formparts.h"
@@ -58,6 +63,23 @@ protected:
     void TearDown() override { HelpView::setExternalOpener({}); }
 
     HelpView* view() { return partsOf(form).WebBrowser1; }
+    QScrollBar* scrollBar() { return view()->verticalScrollBar(); }
+
+    // Puts the link on the start page and clicks it as a user would.
+    void clickLink(const QString& href)
+    {
+        writeFile(pages + "/help.htm",
+                  page(QStringLiteral("Úvod"),
+                       QStringLiteral("<p>text <a href=\"%1\">odkaz</a></p>").arg(href)));
+        form.show();
+        form.Go(QStringLiteral("help.htm"));
+        const QTextCursor found = view()->document()->find(QStringLiteral("odkaz"));
+        ASSERT_FALSE(found.isNull());
+        QTextCursor inside(view()->document());
+        inside.setPosition(found.selectionStart() + 2);
+        const QPoint at = view()->cursorRect(inside).center();
+        QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, at);
+    }
     QString shownPath() { return view()->source().adjusted(QUrl::RemoveFragment).toLocalFile(); }
     QString title() { return view()->documentTitle(); }
 
@@ -190,30 +212,16 @@ std::ostream& operator<<(std::ostream& out, const LinkCase& c)
     return out << c.name;
 }
 
-class HelpLinkTest : public HelpWindowTest, public ::testing::WithParamInterface<LinkCase> {
-protected:
-    // Puts the link on the start page and clicks it as a user would.
-    void clickLink(const QString& href)
-    {
-        writeFile(pages + "/help.htm",
-                  page(QStringLiteral("Úvod"),
-                       QStringLiteral("<p>text <a href=\"%1\">odkaz</a></p>").arg(href)));
-        form.show();
-        form.Go(QStringLiteral("help.htm"));
-        const QTextCursor found = view()->document()->find(QStringLiteral("odkaz"));
-        ASSERT_FALSE(found.isNull());
-        QTextCursor inside(view()->document());
-        inside.setPosition(found.selectionStart() + 2);
-        const QPoint at = view()->cursorRect(inside).center();
-        QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, at);
-    }
-};
+class HelpLinkTest : public HelpWindowTest, public ::testing::WithParamInterface<LinkCase> {};
 
 TEST_P(HelpLinkTest, LinkPolicy)
 {
     const LinkCase c = GetParam();
     QList<QUrl> opened;
-    HelpView::setExternalOpener([&](const QUrl& url) { opened.append(url); });
+    HelpView::setExternalOpener([&](const QUrl& url) {
+        opened.append(url);
+        return true;
+    });
     QString href = c.href;
     href.replace(QStringLiteral("$ROOT"), root.path());
     clickLink(href);
@@ -263,5 +271,120 @@ TEST_F(HelpWindowTest, MissingPageReachedByALinkNamesThatPage)
     form.Go(QStringLiteral("help.htm"));
     view()->setSource(QUrl(QStringLiteral("chybi.htm")));
     EXPECT_TRUE(view()->toPlainText().contains(QStringLiteral("chybi.htm")));
+}
+TEST_F(HelpWindowTest, WebLinkWithoutABrowserIsReportedInCzech)
+{
+    std::vector<MessageRequest> boxes;
+    Messages::setHandler([&](const MessageRequest& r) { boxes.push_back(r); });
+    HelpView::setExternalOpener([](const QUrl&) { return false; });
+    clickLink(QStringLiteral("https://example.org/reversi"));
+    Messages::setHandler({});
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].kind, MessageKind::Warning);
+    EXPECT_EQ(boxes[0].title, QStringLiteral("Tumbrik V.1.0"));
+    EXPECT_EQ(boxes[0].text, QStringLiteral("Odkaz https://example.org/reversi nelze otevřít: není "
+                                            "k dispozici žádný webový prohlížeč."));
+    EXPECT_EQ(shownPath(), pages + "/help.htm") << "the page stays";
+}
+
+// How the user left the page that the next menu command opens again.
+struct LeftAt {
+    const char* name;
+    std::function<void(HelpView&)> leave;
+};
+
+void PrintTo(const LeftAt& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class PageFromItsTop : public HelpWindowTest, public ::testing::WithParamInterface<LeftAt> {};
+
+TEST_P(PageFromItsTop, MenuCommandShowsThePageFromItsTop)
+{
+    QString rules = QStringLiteral("<h1>Pravidla</h1>");
+    for (int i = 0; i < 200; ++i)
+        rules += QStringLiteral("<p>Odstavec %1</p>").arg(i);
+    rules += QStringLiteral("<h2><a name=\"urovne\">Úrovně</a></h2><p>konec</p>");
+    writeFile(pages + "/pravidla.htm", page(QStringLiteral("Pravidla"), rules));
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.Go(QStringLiteral("help.htm"));
+    GetParam().leave(*view());
+    ASSERT_GT(scrollBar()->value(), 0) << "the view was further down";
+    form.hide();
+
+    form.Go(QStringLiteral("pravidla.htm"));
+    form.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(scrollBar()->value(), 0);
+    EXPECT_TRUE(view()->source().fragment().isEmpty());
+    EXPECT_EQ(shownPath(), pages + "/pravidla.htm");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Left, PageFromItsTop,
+    ::testing::Values(LeftAt{"AtAnAnchorReachedFromAnotherPage",
+                             [](HelpView& v) {
+                                 v.setSource(QUrl(QStringLiteral("pravidla.htm#urovne")));
+                             }},
+                      LeftAt{"AtAnAnchorOfThePage",
+                             [](HelpView& v) {
+                                 v.setSource(QUrl(QStringLiteral("pravidla.htm")));
+                                 v.setSource(QUrl(QStringLiteral("#urovne")));
+                             }},
+                      LeftAt{"ScrolledDown",
+                             [](HelpView& v) {
+                                 v.setSource(QUrl(QStringLiteral("pravidla.htm")));
+                                 v.verticalScrollBar()->setValue(v.verticalScrollBar()->maximum());
+                             }}),
+    [](const ::testing::TestParamInfo<LeftAt>& info) { return std::string(info.param.name); });
+
+// Shows the viewer modally, runs what the user does there, and closes it.
+void showModally(TForm5& form, std::function<void()> inside = {})
+{
+    QTimer::singleShot(0, &form, [&form, inside] {
+        if (inside) inside();
+        form.close();
+    });
+    form.exec();
+}
+
+TEST(HelpWindow, RestoredAfterShowingsMaximisedComesBackToItsNormalSize)
+{
+    TForm5 form;
+    // As the splash's link does, before the first showing.
+    form.setWindowState(form.windowState() | Qt::WindowMaximized);
+    showModally(form);
+    showModally(form);
+    QSize restored;
+    QPoint place;
+    showModally(form, [&] {
+        EXPECT_TRUE(form.isMaximized());
+        form.setWindowState(form.windowState() & ~Qt::WindowMaximized);
+        QTest::qWait(20);
+        restored = form.size();
+        place = form.pos();
+    });
+    EXPECT_EQ(restored, QSize(503, 370));
+    EXPECT_LE((place - centredOnPrimary(form)).manhattanLength(), 40) << "about the middle";
+}
+
+TEST(HelpWindow, RestoredAfterMaximisingKeepsTheSizeTheUserGaveIt)
+{
+    TForm5 form;
+    QSize restored;
+    showModally(form, [&] { form.resize(640, 420); });
+    showModally(form, [&] {
+        form.setWindowState(form.windowState() | Qt::WindowMaximized);
+        QTest::qWait(20);
+        ASSERT_NE(form.size(), QSize(640, 420));
+    });
+    showModally(form, [&] {
+        form.setWindowState(form.windowState() & ~Qt::WindowMaximized);
+        QTest::qWait(20);
+        restored = form.size();
+    });
+    EXPECT_EQ(restored, QSize(640, 420));
 }
 } // namespace

@@ -622,6 +622,31 @@ TEST_F(MainWindowTest, KeysWithoutACharacterDoNothing)
     EXPECT_EQ(game().CurrentPlayer, 1) << "Enter produces a character";
 }
 
+struct CharacterKey {
+    const char* name;
+    Qt::Key key;
+};
+
+class CharacterKeyTest : public MainWindowTest, public testing::WithParamInterface<CharacterKey> {};
+
+// Every key that types a character counts, the control characters too.
+TEST_P(CharacterKeyTest, MakesTheComputerMove)
+{
+    clickCell(legalCell().x(), legalCell().y());
+    ASSERT_EQ(game().CurrentPlayer, 2);
+    QTest::keyClick(form.get(), GetParam().key);
+    EXPECT_EQ(game().CurrentPlayer, 1);
+    EXPECT_EQ(game().StoneCount[1] + game().StoneCount[2], 6);
+    EXPECT_TRUE(form->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, CharacterKeyTest,
+    testing::Values(CharacterKey{"Escape", Qt::Key_Escape}, CharacterKey{"Space", Qt::Key_Space},
+                    CharacterKey{"Backspace", Qt::Key_Backspace}, CharacterKey{"Digit", Qt::Key_7},
+                    CharacterKey{"Enter", Qt::Key_Enter}),
+    [](const testing::TestParamInfo<CharacterKey>& info) { return std::string(info.param.name); });
+
 TEST_F(MainWindowTest, ComputerAgainstComputerMovesOnEveryClickAndKey)
 {
     newGame(ui().pcvspc);

@@ -21,6 +21,17 @@ TEST(NameDialog, ExistsHiddenWithItsComponents)
     EXPECT_EQ(partsOf(dialog).Button1->text(), QStringLiteral("Ok"));
 }
 
+// Our form font is wider than the one the layout was measured for: the label
+// is as wide as the text field below it, so that its text is shown whole.
+TEST(NameDialog, LabelShowsItsTextWhole)
+{
+    TForm7 dialog;
+    const QLabel* label = partsOf(dialog).Label1;
+    EXPECT_EQ(label->geometry(), QRect(8, 16, 121, 13));
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width());
+    EXPECT_LE(label->fontMetrics().height(), label->height());
+}
+
 TEST(NameDialog, CentredWhenFirstShownThenKeepsItsPlace)
 {
     TForm7 dialog;

@@ -72,6 +72,8 @@ TEST(Splash, TextsAndStartState)
     EXPECT_EQ(partsOf(splash).Gauge1->Progress(), 0);
     EXPECT_EQ(partsOf(splash).Gauge1->MaxValue(), 100);
     EXPECT_EQ(partsOf(splash).Timer1->interval(), 5000);
+    EXPECT_EQ(partsOf(splash).Timer1->timerType(), Qt::PreciseTimer)
+        << "a coarse timer may open the game a quarter of a second early or late";
     EXPECT_FALSE(partsOf(splash).Timer1->isActive());
     EXPECT_FALSE(partsOf(splash).Image1->pixmap().isNull());
     EXPECT_EQ(partsOf(splash).Image1->pixmap().size(), QSize(127, 32));
