@@ -18,6 +18,7 @@
 #include "dialogs/aboutbox.h"
 #include "dialogs/helpview.h"
 #include "dialogs/helpwindow.h"
+#include "engine/levels.h"
 #include "engine/random.h"
 #include "formparts.h"
 #include "mainwindow/boardimage.h"
@@ -502,6 +503,31 @@ TEST_F(MainWindowTest, NejvyssiIsAWorkingLevel)
     EXPECT_EQ(game().Skill[1], 4u);
     EXPECT_EQ(game().Skill[2], 4u);
 }
+
+class LevelMenuTest : public MainWindowTest, public testing::WithParamInterface<unsigned> {};
+
+// Each skill menu holds one radio item per level, in order, and a new game
+// gives the computer the level chosen.
+TEST_P(LevelMenuTest, ItemOfTheLevelSetsItAtTheNextGame)
+{
+    const unsigned level = GetParam();
+    for (QMenu* menu : {ui().Skill1, ui().Skill2}) {
+        ASSERT_EQ(menu->actions().size(), int(LevelCount)) << menu->objectName().toStdString();
+        for (const QAction* item : menu->actions())
+            EXPECT_EQ(item->actionGroup(), menu->actions().front()->actionGroup());
+    }
+    ui().Skill1->actions()[int(level) - 1]->trigger();
+    ui().Novhra1->trigger();
+    EXPECT_EQ(game().Skill[2], level) << "the computer plays player 2";
+
+    ui().pcvspc->trigger();
+    ui().Skill2->actions()[int(level) - 1]->trigger();
+    ui().Novhra1->trigger();
+    EXPECT_EQ(game().Skill[1], level);
+    EXPECT_EQ(game().Skill[2], level);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelMenuTest, testing::Range(1u, LevelCount + 1));
 
 TEST_F(MainWindowTest, ConfirmationModeCannotBeOpened)
 {

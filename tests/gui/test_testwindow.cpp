@@ -669,6 +669,32 @@ TEST_F(TestWindow, RunAskedForDuringAMoveStartsWhenTheMoveIsDone)
     expectIdle();
 }
 
+// A press that waits for the move is one press, however often the button,
+// which still reads "Testovat", was pressed: the run is not stopped at once.
+TEST_F(TestWindow, PressesDuringAMoveStartOneRun)
+{
+    form1.setSoundPlayer(std::make_unique<ShortSound>());
+    partsOf(form1).Zvuk1->trigger();
+    ui6().Edit1->setText(QStringLiteral("3"));
+    int presses = 0;
+    whilePumping([&] {
+        if (!form1.moveInProgress()) return false;
+        for (; presses < 3; ++presses)
+            QTest::mouseClick(ui6().Button1, Qt::LeftButton);
+        return true;
+    });
+    TGame& g = form1.game();
+    const int cell = g.CellSize;
+    const QPoint at(4 * cell + cell / 2, 2 * cell + cell / 2);
+    ASSERT_TRUE(g.Board(4, 2) & 4) << "player 1 may take (4, 2)";
+    form1.Image1MouseDown(Qt::LeftButton, at);
+    form1.Image1MouseUp(Qt::LeftButton, at);
+    ASSERT_EQ(presses, 3);
+    EXPECT_EQ(report()[0], QStringLiteral("Výsledek testu 1"));
+    EXPECT_EQ(countedGames(), 3) << "the run went on to its end";
+    expectIdle();
+}
+
 // The whole program: the main window shown by the splash, a visible run, and a
 // close of the main window in the middle of it.
 TEST(TestWindowInTheProgram, CloseDuringARunEndsTheProgramAfterTheReport)

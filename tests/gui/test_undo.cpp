@@ -417,6 +417,109 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.name);
     });
 
+// What arrives during the sound of the second move's second stone runs after
+// the move, in the order it came; a new game makes what came before it moot.
+struct InOrder {
+    const char* name;
+    const char* requests;
+    int stones;
+    int playerToMove;
+    bool undo;
+};
+
+void PrintTo(const InOrder& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ArrivalOrderTest : public UndoTest, public testing::WithParamInterface<InOrder> {};
+
+TEST_P(ArrivalOrderTest, RequestsRunInTheOrderTheyCame)
+{
+    const InOrder& c = GetParam();
+    newGame("clvscl");
+    personMoves();
+    const int secondSound = player->plays + 2;
+    player->onStart = [&](int n) {
+        if (n != secondSound) return;
+        QMetaObject::invokeMethod(
+            form.get(),
+            [&] {
+                for (const char* r = c.requests; *r; ++r)
+                    act(*r);
+            },
+            Qt::QueuedConnection);
+    };
+    personMoves();
+    player->onStart = nullptr;
+    EXPECT_EQ(game().StoneCount[1] + game().StoneCount[2], c.stones);
+    EXPECT_EQ(game().CurrentPlayer, c.playerToMove);
+    EXPECT_EQ(ui().StaticText3->text(),
+              QStringLiteral("Na řadě je hráč ") + QString::number(c.playerToMove));
+    EXPECT_EQ(undoAvailable(), c.undo);
+    EXPECT_TRUE(game().IsConsistent());
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, ArrivalOrderTest,
+                         testing::Values(InOrder{"NewGameThenPass", "np", 4, 2, true},
+                                         InOrder{"PassThenNewGame", "pn", 4, 1, false},
+                                         InOrder{"TwoPasses", "pp", 6, 1, true},
+                                         InOrder{"PassUndoPass", "pup", 6, 2, true}),
+                         [](const testing::TestParamInfo<InOrder>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// The last move of a game, and during its sound a pass and a new game: the
+// pass would only show the result again, and the new game makes it moot.
+TEST_F(UndoTest, NewGameDuringTheLastMoveDropsThePassBeforeIt)
+{
+    newGame("clvscl");
+    setPosition(game(), DrawnInOne);
+    game().Draw();
+    form->UpdateStatus();
+    player->onStart = [&](int n) {
+        if (n != 1) return;
+        QMetaObject::invokeMethod(
+            form.get(),
+            [&] {
+                act('p');
+                act('n');
+            },
+            Qt::QueuedConnection);
+    };
+    clickCell(2, 0);
+    player->onStart = nullptr;
+    EXPECT_TRUE(boxes.empty()) << "no result box for the game that the new one replaced";
+    EXPECT_EQ(game().Result, 0u);
+    EXPECT_EQ(game().StoneCount[1] + game().StoneCount[2], 4);
+    EXPECT_EQ(game().CurrentPlayer, 1);
+}
+
+TEST_F(UndoTest, CloseDuringTheSoundComesAfterTheMove)
+{
+    newGame("clvscl");
+    personMoves();
+    const int secondSound = player->plays + 2;
+    bool closedAtOnce = true;
+    bool visibleAfterTheRequest = false;
+    player->onStart = [&](int n) {
+        if (n != secondSound) return;
+        QMetaObject::invokeMethod(
+            form.get(),
+            [&] {
+                closedAtOnce = form->close();
+                visibleAfterTheRequest = form->isVisible();
+            },
+            Qt::QueuedConnection);
+    };
+    personMoves();
+    player->onStart = nullptr;
+    EXPECT_FALSE(closedAtOnce);
+    EXPECT_TRUE(visibleAfterTheRequest);
+    EXPECT_EQ(game().StoneCount[1] + game().StoneCount[2], 6) << "the move was made in full";
+    EXPECT_FALSE(form->isVisible()) << "then the window closed";
+}
+
 // A position that fails the consistency check must never come back.
 struct Corruption {
     const char* name;
