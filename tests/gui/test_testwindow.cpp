@@ -23,6 +23,7 @@
 #include "common/messages.h"
 #include "common/win1250.h"
 #include "engine/headlessview.h"
+#include "engine/levels.h"
 #include "engine/random.h"
 #include "engine/tgame.h"
 #include "formparts.h"
@@ -117,7 +118,7 @@ TEST_F(TestWindow, StartsAsTheFormDescribesIt)
     for (QComboBox* box : {ui6().ComboBox1, ui6().ComboBox2}) {
         EXPECT_FALSE(box->isEditable());
         EXPECT_EQ(box->currentIndex(), 0);
-        ASSERT_EQ(box->count(), 4);
+        ASSERT_EQ(box->count(), int(LevelCount)) << "one entry per level";
         EXPECT_EQ(box->itemText(0), QStringLiteral("nízká"));
         EXPECT_EQ(box->itemText(1), QStringLiteral("střední"));
         EXPECT_EQ(box->itemText(2), QStringLiteral("vysoká"));
