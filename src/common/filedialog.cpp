@@ -1,5 +1,6 @@
 #include "common/filedialog.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QStringList>
 
@@ -12,7 +13,8 @@ TFileDialog::Handler& handler()
 } // namespace
 
 TFileDialog::TFileDialog(Mode mode, QWidget* parent)
-    : Title(mode == Mode::Save ? QStringLiteral("Uložit jako") : QStringLiteral("Otevřít")),
+    : Title(mode == Mode::Save ? QCoreApplication::translate("TFileDialog", "Uložit jako")
+                               : QCoreApplication::translate("TFileDialog", "Otevřít")),
       mode_(mode), parent_(parent)
 {
 }

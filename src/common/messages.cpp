@@ -1,5 +1,6 @@
 #include "common/messages.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <exception>
 
@@ -54,7 +55,7 @@ void Messages::showCaughtError(QWidget* parent)
     } catch (const std::exception& e) {
         showError(QString::fromUtf8(e.what()), parent);
     } catch (...) {
-        showError(QStringLiteral("Neznámá chyba"), parent);
+        showError(QCoreApplication::translate("Messages", "Neznámá chyba"), parent);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "common/textfile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
 #include <cerrno>
@@ -18,9 +19,12 @@ namespace {
 
 [[noreturn]] void failTooLarge(const QString& fileName)
 {
-    fail(QStringLiteral("Soubor %1 je příliš velký: lze načíst nejvýše 16 MiB"), fileName);
+    fail(QCoreApplication::translate("TextFile",
+                                     "Soubor %1 je příliš velký: lze načíst nejvýše 16 MiB"),
+         fileName);
 }
 
+// The two messages of the engine's own file calls, English in every language.
 [[noreturn]] void failToCreate(const QString& fileName)
 {
     fail(QStringLiteral("Cannot create file %1"), fileName);
@@ -71,7 +75,7 @@ QByteArray readAtMost(QFile& file, const QString& fileName)
         const QByteArray piece = file.read(Piece);
         if (piece.isEmpty()) {
             if (file.error() != QFileDevice::NoError)
-                fail(QStringLiteral("Soubor %1 nelze přečíst"), fileName);
+                fail(QCoreApplication::translate("TextFile", "Soubor %1 nelze přečíst"), fileName);
             return bytes;
         }
         if (bytes.size() + piece.size() > TextFile::MaxSize) failTooLarge(fileName);

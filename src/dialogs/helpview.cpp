@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "common/language.h"
 #include "common/messages.h"
 
 namespace {
@@ -28,17 +29,24 @@ bool isPageName(const QString& path)
 
 QString missingPage(const QString& page, const QString& directory)
 {
-    return QStringLiteral("<html><head><title>Stránka nenalezena</title></head><body>"
-                          "<h2>Stránka nenalezena</h2>"
-                          "<p>Stránku nápovědy <b>%1</b> se nepodařilo otevřít. "
-                          "Měla by ležet v adresáři programu:</p><p><tt>%2</tt></p>"
-                          "</body></html>")
+    return QCoreApplication::translate("HelpView",
+                                       "<html><head><title>Stránka nenalezena</title></head><body>"
+                                       "<h2>Stránka nenalezena</h2>"
+                                       "<p>Stránku nápovědy <b>%1</b> se nepodařilo otevřít. "
+                                       "Měla by ležet v adresáři programu:</p><p><tt>%2</tt></p>"
+                                       "</body></html>")
         .arg(page.toHtmlEscaped(), QDir::toNativeSeparators(directory).toHtmlEscaped());
+}
+
+// The Czech pages lie beside the program, the English ones in a folder of their own.
+QString pagesOfTheLanguage()
+{
+    const QString program = QCoreApplication::applicationDirPath();
+    return currentLanguage() == Language::English ? program + QStringLiteral("/en") : program;
 }
 } // namespace
 
-HelpView::HelpView(QWidget* parent)
-    : QTextBrowser(parent), pageDirectory_(QCoreApplication::applicationDirPath())
+HelpView::HelpView(QWidget* parent) : QTextBrowser(parent), pageDirectory_(pagesOfTheLanguage())
 {
     setOpenLinks(true);
     setOpenExternalLinks(false);
@@ -105,8 +113,7 @@ void HelpView::openWebLink(const QUrl& url)
     const bool opened = externalOpener() ? externalOpener()(url) : QDesktopServices::openUrl(url);
     if (opened) return;
     Messages::show(MessageKind::Warning, appTitle(),
-                   QStringLiteral("Odkaz %1 nelze otevřít: není k dispozici žádný webový "
-                                  "prohlížeč.")
+                   tr("Odkaz %1 nelze otevřít: není k dispozici žádný webový prohlížeč.")
                        .arg(url.toDisplayString()),
                    window());
 }

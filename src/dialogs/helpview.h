@@ -6,9 +6,10 @@
 #include <functional>
 
 // The HTML view of the help viewer. It shows only pages that lie in its page
-// directory (the program's directory unless a test says otherwise), hands web
-// links to the desktop's browser and refuses every other target, so a page can
-// never lead the view to an arbitrary local file.
+// directory (the program's directory, its folder "en" for the English pages,
+// unless a test says otherwise), hands web links to the desktop's browser and
+// refuses every other target, so a page can never lead the view to an
+// arbitrary local file.
 class HelpView : public QTextBrowser {
     Q_OBJECT
 public:

@@ -1,5 +1,6 @@
 #include "mainwindow/canberrasoundplayer.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <atomic>
@@ -128,11 +129,11 @@ void CanberraSoundPlayer::Open()
     if (!answered) {
         // The thread closes the context when the server answers at last.
         channel->closing = true;
-        Fail(QStringLiteral("Zvukové zařízení neodpovídá"));
+        Fail(QCoreApplication::translate("SoundPlayer", "Zvukové zařízení neodpovídá"));
     }
     if (noDevice(channel->openError)) FailNoDevice();
     if (channel->openError != CA_SUCCESS)
-        Fail(QStringLiteral("Zvukové zařízení nelze otevřít: %1")
+        Fail(QCoreApplication::translate("SoundPlayer", "Zvukové zařízení nelze otevřít: %1")
                  .arg(QString::fromUtf8(ca_strerror(channel->openError))));
     channel_ = std::move(channel);
     durationMs_ = format.durationMs;

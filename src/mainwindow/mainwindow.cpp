@@ -62,7 +62,12 @@ private:
     TForm1& form_;
 };
 
-const QString RecordFilter = QStringLiteral("Textový soubor|tumbrik*.txt");
+// Asked for when the window is made, once the language's texts are installed.
+QString recordFilter()
+{
+    return QCoreApplication::translate("TForm1", "Textový soubor") +
+           QStringLiteral("|tumbrik*.txt");
+}
 
 // Whether a turn or a pass changed anything that a person could take back.
 bool changed(const TGame& before, const TGame& after)
@@ -90,11 +95,11 @@ QString resultText(std::uint8_t result)
 {
     switch (static_cast<GameResult>(result)) {
     case GameResult::FirstWins:
-        return QStringLiteral("Zvítězil hráč 1");
+        return QCoreApplication::translate("TForm1", "Zvítězil hráč 1");
     case GameResult::SecondWins:
-        return QStringLiteral("Zvítězil hráč 2");
+        return QCoreApplication::translate("TForm1", "Zvítězil hráč 2");
     default:
-        return QStringLiteral("Remíza");
+        return QCoreApplication::translate("TForm1", "Remíza");
     }
 }
 } // namespace
@@ -105,8 +110,8 @@ TForm1::TForm1(QWidget* parent)
       ui(new Ui::TForm1), bufCanvas_(BufImage), game_(*this), mediaPlayer_(makeSoundPlayer())
 {
     ui->setupUi(this);
-    SaveDialog1.Filter = RecordFilter;
-    OpenDialog1.Filter = RecordFilter;
+    SaveDialog1.Filter = recordFilter();
+    OpenDialog1.Filter = recordFilter();
     setUpWindow();
     setUpMenus();
     connectHandlers();
@@ -289,13 +294,14 @@ void TForm1::UpdateStatus()
     ui->StaticText1->setText(QString::number(game_.StoneCount[1]));
     ui->StaticText2->setText(QString::number(game_.StoneCount[2]));
     if (!game_.Busy) {
-        ui->StaticText3->setText(QStringLiteral("Na řadě je hráč ") +
-                                 QString::number(game_.CurrentPlayer));
+        ui->StaticText3->setText(
+            tr("Na řadě je hráč %1").arg(QString::number(game_.CurrentPlayer)));
         return;
     }
     if (game_.Result == raw(GameResult::Open)) return;
-    const QString text = QStringLiteral("Konec hry. Výsledný stav na konci :") + QLatin1Char('\r') +
-                         resultText(game_.Result);
+    const QString text =
+        tr("Konec hry. Výsledný stav na konci :") + QLatin1Char('\r') + resultText(game_.Result);
+    // The caption is the program's own English word, in every language.
     Messages::show(MessageKind::Confirmation, QStringLiteral("Confirm"), text, this);
 }
 
@@ -617,10 +623,9 @@ void TForm1::stepThroughHistory(bool undo)
         undo ? history_.undo(currentEntry()) : history_.redo(currentEntry());
     if (!entry) {
         updateHistoryActions();
-        Messages::showError(
-            undo ? QStringLiteral("Uložená pozice je poškozená, tah nelze vrátit")
-                 : QStringLiteral("Uložená pozice je poškozená, tah nelze zopakovat"),
-            this);
+        Messages::showError(undo ? tr("Uložená pozice je poškozená, tah nelze vrátit")
+                                 : tr("Uložená pozice je poškozená, tah nelze zopakovat"),
+                            this);
         return;
     }
     restoreEntry(std::move(*entry));

@@ -1,6 +1,7 @@
 #include "mainwindow/qtsoundplayer.h"
 
 #include <QAudioDevice>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QMediaDevices>
@@ -30,8 +31,11 @@ void QtSoundPlayer::Open()
     if (effect_->status() != QSoundEffect::Ready) {
         const bool loading = effect_->status() == QSoundEffect::Loading;
         effect_.reset();
-        Fail(loading ? QStringLiteral("Zvukový soubor %1 se nepodařilo včas načíst").arg(file)
-                     : QStringLiteral("Zvukový soubor %1 nelze přehrát").arg(file));
+        Fail(loading ? QCoreApplication::translate("SoundPlayer",
+                                                   "Zvukový soubor %1 se nepodařilo včas načíst")
+                           .arg(file)
+                     : QCoreApplication::translate("SoundPlayer", "Zvukový soubor %1 nelze přehrát")
+                           .arg(file));
     }
     durationMs_ = format.durationMs;
     playTimer_.invalidate();

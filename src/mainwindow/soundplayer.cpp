@@ -23,16 +23,20 @@ WavFile::Format
 SoundPlayer::playableFormat(const std::function<bool(const WavFile::Format&)>& plays) const
 {
     const QString file = soundFile();
-    if (!QFileInfo::exists(file)) Fail(QStringLiteral("Zvukový soubor %1 nebyl nalezen").arg(file));
+    if (!QFileInfo::exists(file))
+        Fail(QCoreApplication::translate("SoundPlayer", "Zvukový soubor %1 nebyl nalezen")
+                 .arg(file));
     const std::optional<WavFile::Format> format = WavFile::readFormat(file);
     if (!format || !plays(*format))
-        Fail(QStringLiteral("Soubor %1 není zvukový soubor WAV, který lze přehrát").arg(file));
+        Fail(QCoreApplication::translate("SoundPlayer",
+                                         "Soubor %1 není zvukový soubor WAV, který lze přehrát")
+                 .arg(file));
     return *format;
 }
 
 void SoundPlayer::FailNoDevice()
 {
-    Fail(QStringLiteral("Není k dispozici žádné zvukové zařízení"));
+    Fail(QCoreApplication::translate("SoundPlayer", "Není k dispozici žádné zvukové zařízení"));
 }
 
 void SoundPlayer::Fail(const QString& message)

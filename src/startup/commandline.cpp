@@ -3,15 +3,16 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 
+#include "common/language.h"
+
 namespace CommandLine {
 
 Parsed parse(const QStringList& arguments)
 {
+    // The parser only recognises the options: helpText() is what --help prints.
     QCommandLineParser parser;
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("vypíše nápovědu a skončí"));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("vypíše verzi programu a skončí"));
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
     parser.addOption(help);
     parser.addOption(version);
     // "--" only ends the options, and the program has no others to end.
@@ -32,7 +33,8 @@ Parsed parse(const QStringList& arguments)
 
 QString helpText()
 {
-    return QStringLiteral(
+    return Early::translate(
+        "CommandLine",
         "Použití: tumbrik [--help | --version]\n"
         "\n"
         "Desková hra reversi s českým rozhraním: deska 8 × 8, 10 × 10 nebo 12 × 12 polí,\n"
@@ -45,13 +47,14 @@ QString helpText()
 
 QString versionText()
 {
-    return QStringLiteral("Tumbrik %1\nDesková hra reversi s českým rozhraním.\n")
+    return Early::translate("CommandLine", "Tumbrik %1\nDesková hra reversi s českým rozhraním.\n")
         .arg(QStringLiteral(TUMBRIK_VERSION));
 }
 
 QString refusalText(const QString& argument)
 {
-    return QStringLiteral("tumbrik: neznámý argument „%1“; volby vypíše tumbrik --help\n")
+    return Early::translate("CommandLine",
+                            "tumbrik: neznámý argument „%1“; volby vypíše tumbrik --help\n")
         .arg(argument);
 }
 

@@ -1,13 +1,13 @@
 #include <QGuiApplication>
 #include <QIcon>
-#include <QLibraryInfo>
+#include <QLocale>
 #include <QObject>
 #include <QPixmap>
 #include <QStringList>
-#include <QTranslator>
 #include <cstdio>
 #include <exception>
 
+#include "common/language.h"
 #include "common/messages.h"
 #include "common/tumbrikicon.h"
 #include "startup/application.h"
@@ -62,12 +62,9 @@ int main(int argc, char** argv)
     // The program ends when the splash closes after the game, not when the
     // last visible window happens to close.
     QGuiApplication::setQuitOnLastWindowClosed(false);
-    // The program speaks Czech whatever the system's language: Qt's own
-    // buttons and file dialogs too.
-    QTranslator qtTexts;
-    if (qtTexts.load(QStringLiteral("qtbase_cs"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&qtTexts);
+    // English for an English locale, Czech for every other: Qt's own buttons
+    // and file dialogs too.
+    const InstalledLanguage language(languageFor(QLocale::system()));
     QIcon icon;
     for (const int size : {16, 32, 48, 64})
         icon.addPixmap(QPixmap::fromImage(tumbrikIcon(size)));

@@ -5,10 +5,14 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "common/language.h"
+
 namespace PlatformCheck {
 namespace {
 
 QtMessageHandler previousHandler = nullptr;
+// Looked up when the guard is armed: the handler runs with Qt half made.
+QString fatalText;
 
 QString shownDisplay()
 {
@@ -16,7 +20,7 @@ QString shownDisplay()
         const QString value = qEnvironmentVariable(name);
         if (!value.isEmpty()) return QStringLiteral("%1=%2").arg(QLatin1String(name), value);
     }
-    return QStringLiteral("žádný");
+    return Early::translate("PlatformCheck", "žádný");
 }
 
 void exitOnFatal(QtMsgType type, const QMessageLogContext& context, const QString& message)
@@ -25,10 +29,7 @@ void exitOnFatal(QtMsgType type, const QMessageLogContext& context, const QStrin
         previousHandler(type, context, message);
         return;
     }
-    const QString text =
-        QStringLiteral(
-            "tumbrik: okno hry nelze otevřít, grafický displej (%1) není dostupný.\n%2\n")
-            .arg(shownDisplay(), message);
+    const QString text = fatalText.arg(shownDisplay(), message);
     std::fputs(text.toLocal8Bit().constData(), stderr);
     std::fflush(stderr);
     // Qt is half made at this point; leave without running its destructors.
@@ -46,13 +47,17 @@ bool displayNamed()
 
 QString noDisplayText()
 {
-    return QStringLiteral("tumbrik: není k dispozici žádný grafický displej (není nastavena "
-                          "proměnná DISPLAY ani WAYLAND_DISPLAY); hru spusťte v grafickém "
-                          "prostředí.\n");
+    return Early::translate("PlatformCheck",
+                            "tumbrik: není k dispozici žádný grafický displej (není nastavena "
+                            "proměnná DISPLAY ani WAYLAND_DISPLAY); hru spusťte v grafickém "
+                            "prostředí.\n");
 }
 
 FatalGuard::FatalGuard()
 {
+    fatalText = Early::translate(
+        "PlatformCheck",
+        "tumbrik: okno hry nelze otevřít, grafický displej (%1) není dostupný.\n%2\n");
     previousHandler = qInstallMessageHandler(exitOnFatal);
 }
 

@@ -1,6 +1,7 @@
 #include "startup/splashlogo.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QList>
 #include <QPainter>
 #include <QRect>
@@ -27,7 +28,8 @@ QImage splashLogo()
 
     painter.setFont(formFont(14, true));
     painter.setPen(Qt::white);
-    painter.drawText(QRect(34, 0, 93, 32), Qt::AlignCenter, QStringLiteral("Tým\nTumbrik"));
+    painter.drawText(QRect(34, 0, 93, 32), Qt::AlignCenter,
+                     QCoreApplication::translate("SplashLogo", "Tým\nTumbrik"));
     painter.end();
     return image.convertToFormat(QImage::Format_Indexed8, sixteenColours(), Qt::ThresholdDither);
 }

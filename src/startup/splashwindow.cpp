@@ -93,7 +93,7 @@ void TForm2::finishStartup()
     }
     if (Timer1->isActive()) {
         ui->Button1->setEnabled(true);
-        showStatus(QStringLiteral("Stikněte klávesu"));
+        showStatus(tr("Stikněte klávesu"));
         QCoreApplication::processEvents();
         return;
     }

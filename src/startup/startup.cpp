@@ -61,14 +61,15 @@ void Startup::start()
     showSplash();
     form2_->startTimer1(options_.timerInterval);
 
-    createWindow(QStringLiteral("Inicializace okna \"Testování úspěšnosti\""), 10,
-                 QStringLiteral("Form6"), [this] { form6_ = std::make_unique<TForm6>(); });
-    createWindow(QStringLiteral("Inicializace okna \"O aplikaci...\""), 20, QStringLiteral("Form3"),
-                 [this] { form3_ = std::make_unique<TForm3>(); });
-    createWindow(QStringLiteral("Inicializace Hlavního okna..."), 30, QStringLiteral("Form1"),
-                 [this] { form1_ = std::make_unique<TForm1>(); });
-    createWindow(QStringLiteral("Inicializace okna \"Prohlížeč nápovědy\""), 100,
-                 QStringLiteral("Form5"), [this] {
+    createWindow(
+        QCoreApplication::translate("Startup", "Inicializace okna \"Testování úspěšnosti\""), 10,
+        QStringLiteral("Form6"), [this] { form6_ = std::make_unique<TForm6>(); });
+    createWindow(QCoreApplication::translate("Startup", "Inicializace okna \"O aplikaci...\""), 20,
+                 QStringLiteral("Form3"), [this] { form3_ = std::make_unique<TForm3>(); });
+    createWindow(QCoreApplication::translate("Startup", "Inicializace Hlavního okna..."), 30,
+                 QStringLiteral("Form1"), [this] { form1_ = std::make_unique<TForm1>(); });
+    createWindow(QCoreApplication::translate("Startup", "Inicializace okna \"Prohlížeč nápovědy\""),
+                 100, QStringLiteral("Form5"), [this] {
                      form5_ = std::make_unique<TForm5>(
                          nullptr, [this](int percent) { form2_->showProgress(percent); });
                  });

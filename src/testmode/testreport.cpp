@@ -1,5 +1,7 @@
 #include "testmode/testreport.h"
 
+#include <QCoreApplication>
+
 int TestReport::successRate() const
 {
     const std::int64_t decided = std::int64_t(tally.testedWins) + tally.comparedWins;
@@ -18,14 +20,14 @@ QStringList TestReport::lines() const
     const QString rateText =
         rate < 0 ? QStringLiteral("-") : QString::number(rate) + QLatin1Char('%');
     return {
-        QStringLiteral("Výsledek testu ") + QString::number(testNumber),
+        QCoreApplication::translate("TestReport", "Výsledek testu %1").arg(testNumber),
         QString(),
-        QStringLiteral("Počet her: ") + QString::number(requested),
-        QStringLiteral("Režim testované logiky: ") + testedLevel,
-        QStringLiteral("Počet vítězství: ") + QString::number(tally.testedWins),
-        QStringLiteral("Režim srovnávané logiky: ") + comparedLevel,
-        QStringLiteral("Počet vítězství: ") + QString::number(tally.comparedWins),
-        QStringLiteral("Počet remíz: ") + QString::number(tally.draws),
-        QStringLiteral("Celková úspěšnost ") + rateText,
+        QCoreApplication::translate("TestReport", "Počet her: %1").arg(requested),
+        QCoreApplication::translate("TestReport", "Režim testované logiky: %1").arg(testedLevel),
+        QCoreApplication::translate("TestReport", "Počet vítězství: %1").arg(tally.testedWins),
+        QCoreApplication::translate("TestReport", "Režim srovnávané logiky: %1").arg(comparedLevel),
+        QCoreApplication::translate("TestReport", "Počet vítězství: %1").arg(tally.comparedWins),
+        QCoreApplication::translate("TestReport", "Počet remíz: %1").arg(tally.draws),
+        QCoreApplication::translate("TestReport", "Celková úspěšnost %1").arg(rateText),
     };
 }

@@ -80,7 +80,7 @@ void TForm6::FormCreate()
     ui->ComboBox2->setCurrentIndex(0);
     SaveDialog1.DefaultExt = QStringLiteral("txt");
     SaveDialog1.FileName = QStringLiteral("result.txt");
-    SaveDialog1.Filter = QStringLiteral("Textový soubor|*.txt");
+    SaveDialog1.Filter = tr("Textový soubor") + QStringLiteral("|*.txt");
 }
 
 void TForm6::showEvent(QShowEvent* event)
@@ -133,7 +133,7 @@ void TForm6::saveReport()
     try {
         TextFile::writeLines(SaveDialog1.FileName, lines);
     } catch (const std::runtime_error&) {
-        throw std::runtime_error(QStringLiteral("Výsledek testu nelze uložit do souboru %1")
+        throw std::runtime_error(tr("Výsledek testu nelze uložit do souboru %1")
                                      .arg(QDir::toNativeSeparators(SaveDialog1.FileName))
                                      .toStdString());
     }
@@ -167,12 +167,12 @@ void TForm6::startOrStopRun()
 
     const TestCount count = TestCount::parse(ui->Edit1->text());
     if (count.status == TestCount::Status::NotANumber) {
-        Messages::show(MessageKind::Warning, appTitle(), QStringLiteral("Chybná hodnota!"), this);
+        Messages::show(MessageKind::Warning, appTitle(), tr("Chybná hodnota!"), this);
         return;
     }
     if (count.status == TestCount::Status::OutOfRange) {
         Messages::show(MessageKind::Warning, appTitle(),
-                       QStringLiteral("Počet testů musí být celé číslo od 1 do 65535."), this);
+                       tr("Počet testů musí být celé číslo od 1 do 65535."), this);
         return;
     }
 
@@ -209,7 +209,7 @@ void TForm6::prepareRun(std::uint16_t games)
     ui->ComboBox2->setEnabled(false);
     ui->CheckBox1->setEnabled(false);
     ui->Edit1->setEnabled(false);
-    ui->Button1->setText(QStringLiteral("Přerušit"));
+    ui->Button1->setText(tr("Přerušit"));
     ui->Gauge2->SetProgress(0);
     ui->Gauge2->SetMaxValue(games);
     if (ui->CheckBox1->isChecked()) {
@@ -277,7 +277,7 @@ void TForm6::finishRun()
 {
     running_ = false;
     ui->Button3->setEnabled(true);
-    ui->Button1->setText(QStringLiteral("Testovat"));
+    ui->Button1->setText(tr("Testovat"));
     newGameOnMainWindow();
     ui->Gauge2->SetProgress(0);
 }
