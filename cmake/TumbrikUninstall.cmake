@@ -1,5 +1,6 @@
 # Removes every file that the last install listed, then the program's own
-# folder once it is empty. Shared folders (bin, share/icons/...) are left.
+# folder and the folders in it once they are empty. Shared folders (bin,
+# share/icons/...) are left.
 # cmake -DINSTALLED=<build>/tumbrik_installed.txt -DPROGRAM_DIR=lib/tumbrik -P TumbrikUninstall.cmake
 if(NOT EXISTS "${INSTALLED}")
     message(FATAL_ERROR "Nothing to uninstall: ${INSTALLED} does not exist "
@@ -17,11 +18,21 @@ foreach(file IN LISTS installed)
     else()
         message(STATUS "Not there: ${file}")
     endif()
-    if(file MATCHES "^(.*/${PROGRAM_DIR})/[^/]+$")
-        list(APPEND own_dirs "${CMAKE_MATCH_1}")
+    # The program's folder and the folders inside it (the English help pages).
+    if(file MATCHES "^(.*/${PROGRAM_DIR})(/.*)?/[^/]+$")
+        set(root "${CMAKE_MATCH_1}")
+        get_filename_component(dir "${file}" DIRECTORY)
+        while(NOT dir STREQUAL root)
+            list(APPEND own_dirs "${dir}")
+            get_filename_component(dir "${dir}" DIRECTORY)
+        endwhile()
+        list(APPEND own_dirs "${root}")
     endif()
 endforeach()
 list(REMOVE_DUPLICATES own_dirs)
+# The deepest first, so that a folder is empty once its inner folders are gone.
+list(SORT own_dirs)
+list(REVERSE own_dirs)
 foreach(dir IN LISTS own_dirs)
     file(GLOB left LIST_DIRECTORIES true "${dir}/*" "${dir}/.*")
     if(IS_DIRECTORY "${dir}" AND NOT left)

@@ -1,7 +1,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QScrollBar>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -11,6 +13,8 @@
 #include <QUrl>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "centred.h"
@@ -19,6 +23,7 @@
 #include "dialogs/helpview.h"
 #include "dialogs/helpwindow.h"
 #include "formparts.h"
+#include "inlanguage.h"
 
 namespace {
 void writeFile(const QString& path, const QByteArray& text)
@@ -88,16 +93,6 @@ protected:
     TForm5 form;
 };
 
-TEST(HelpWindow, CreationMovesTheStartupGaugeAndLoadsTheHelpPageBesideTheProgram)
-{
-    TGauge gauge;
-    TForm5 form(nullptr, [&gauge](int percent) { gauge.SetProgress(percent); });
-    EXPECT_EQ(gauge.Progress(), 50);
-    EXPECT_EQ(partsOf(form).WebBrowser1->source(),
-              QUrl::fromLocalFile(programDir() + QStringLiteral("/help.htm")));
-    EXPECT_EQ(partsOf(form).WebBrowser1->documentTitle(), QStringLiteral("Tumbrik – nápověda"));
-}
-
 TEST(HelpWindow, WindowIsTheResizableHelpCaption)
 {
     TForm5 form;
@@ -121,12 +116,73 @@ TEST(HelpWindow, CentredWhenFirstShownThenKeepsItsPlace)
     EXPECT_EQ(form.pos(), QPoint(12, 34));
 }
 
-TEST(HelpWindow, ProgramDirectoryIsUsedWhateverTheWorkingDirectory)
+// The program's own pages, in each language: the Czech ones beside the
+// program, the English ones in its folder "en".
+struct PageLanguage {
+    Language language;
+    const char* folder; // inside the program's directory
+    const char* lang;   // the pages' lang attribute
+    const char* helpTitle;
+    const char* rulesTitle;
+};
+
+void PrintTo(const PageLanguage& c, std::ostream* os)
+{
+    *os << c.language;
+}
+
+const PageLanguage PageLanguages[] = {
+    {Language::Czech, "", "cs", "Tumbrik – nápověda", "Tumbrik – pravidla hry"},
+    {Language::English, "/en", "en", "Tumbrik – help", "Tumbrik – game rules"},
+};
+
+const char* const ProgramPages[] = {"help.htm", "pravidla.htm", "odkazy.htm"};
+
+QString pagePath(const PageLanguage& c, const QString& page)
+{
+    return programDir() + QString::fromLatin1(c.folder) + QLatin1Char('/') + page;
+}
+
+QString pageText(const QString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(path);
+    return QString::fromUtf8(file.readAll());
+}
+
+// Everything the regular expression's first group matches, in order.
+QStringList allOf(const QString& pattern, const QString& text)
+{
+    QStringList found;
+    for (auto m = QRegularExpression(pattern).globalMatch(text); m.hasNext();)
+        found << m.next().captured(1);
+    return found;
+}
+
+class ProgramPagesTest : public testing::TestWithParam<PageLanguage> {
+protected:
+    void SetUp() override { language.emplace(GetParam().language); }
+    void TearDown() override { language.reset(); }
+    std::optional<InstalledLanguage> language;
+};
+
+TEST_P(ProgramPagesTest, CreationMovesTheStartupGaugeAndLoadsTheHelpPageOfTheLanguage)
+{
+    TGauge gauge;
+    TForm5 form(nullptr, [&gauge](int percent) { gauge.SetProgress(percent); });
+    EXPECT_EQ(gauge.Progress(), 50);
+    EXPECT_EQ(partsOf(form).WebBrowser1->source(),
+              QUrl::fromLocalFile(pagePath(GetParam(), QStringLiteral("help.htm"))));
+    EXPECT_EQ(partsOf(form).WebBrowser1->documentTitle(), QString::fromUtf8(GetParam().helpTitle));
+}
+
+TEST_P(ProgramPagesTest, ProgramDirectoryIsUsedWhateverTheWorkingDirectory)
 {
     QTemporaryDir elsewhere;
     ASSERT_TRUE(elsewhere.isValid());
-    writeFile(elsewhere.filePath(QStringLiteral("help.htm")), page(QStringLiteral("Cizí")));
-    writeFile(elsewhere.filePath(QStringLiteral("pravidla.htm")), page(QStringLiteral("Cizí")));
+    ASSERT_TRUE(QDir(elsewhere.path()).mkpath(QStringLiteral("en")));
+    for (const char* name : {"help.htm", "pravidla.htm", "en/help.htm", "en/pravidla.htm"})
+        writeFile(elsewhere.filePath(QString::fromLatin1(name)), page(QStringLiteral("Cizí")));
     const QString previous = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
     ASSERT_NE(QDir::currentPath(), programDir());
@@ -137,23 +193,76 @@ TEST(HelpWindow, ProgramDirectoryIsUsedWhateverTheWorkingDirectory)
     const QUrl source = partsOf(form).WebBrowser1->source();
     QDir::setCurrent(previous);
 
-    EXPECT_EQ(source, QUrl::fromLocalFile(programDir() + QStringLiteral("/pravidla.htm")));
-    EXPECT_EQ(shown, QStringLiteral("Tumbrik – pravidla hry"));
+    EXPECT_EQ(source, QUrl::fromLocalFile(pagePath(GetParam(), QStringLiteral("pravidla.htm"))));
+    EXPECT_EQ(shown, QString::fromUtf8(GetParam().rulesTitle));
 }
 
-TEST(HelpWindow, ProgramPagesAreCopiedBesideIt)
+TEST_P(ProgramPagesTest, AreCopiedBesideTheProgram)
 {
-    for (const char* name : {"help.htm", "pravidla.htm", "odkazy.htm"}) {
+    for (const char* name : ProgramPages) {
         TForm5 form;
         form.Go(QString::fromLatin1(name));
-        EXPECT_TRUE(
-            partsOf(form).WebBrowser1->documentTitle().startsWith(QStringLiteral("Tumbrik")))
-            << name;
-        EXPECT_FALSE(
-            partsOf(form).WebBrowser1->toPlainText().contains(QStringLiteral("nepodařilo")))
+        const QString title = partsOf(form).WebBrowser1->documentTitle();
+        EXPECT_TRUE(title.startsWith(QStringLiteral("Tumbrik")))
+            << name << ": " << qPrintable(title);
+        const QString html = pageText(pagePath(GetParam(), QString::fromLatin1(name)));
+        EXPECT_TRUE(html.contains(
+            QStringLiteral("<html lang=\"%1\">").arg(QString::fromLatin1(GetParam().lang))))
             << name;
     }
 }
+
+// Every link between the pages leads to a page of the same language and to an
+// anchor that page has.
+TEST_P(ProgramPagesTest, LinksBetweenThePagesReachTheirAnchors)
+{
+    for (const char* name : ProgramPages) {
+        const QString html = pageText(pagePath(GetParam(), QString::fromLatin1(name)));
+        for (const QString& href : allOf(QStringLiteral("<a href=\"([^\"]*)\""), html)) {
+            if (href.startsWith(QLatin1String("https://"))) continue;
+            const QString target = href.section(QLatin1Char('#'), 0, 0);
+            const QString anchor = href.section(QLatin1Char('#'), 1);
+            const QString targetPage = target.isEmpty() ? QString::fromLatin1(name) : target;
+            SCOPED_TRACE(std::string(name) + " -> " + href.toStdString());
+            ASSERT_TRUE(QFile::exists(pagePath(GetParam(), targetPage)));
+            if (!anchor.isEmpty()) {
+                const QString targetHtml = pageText(pagePath(GetParam(), targetPage));
+                EXPECT_TRUE(targetHtml.contains(QStringLiteral("<a name=\"%1\">").arg(anchor)));
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ProgramPagesTest, testing::ValuesIn(PageLanguages),
+                         [](const testing::TestParamInfo<PageLanguage>& info) {
+                             return std::string(nameOf(info.param.language));
+                         });
+
+// The English pages are the Czech ones translated: the same elements in the
+// same order, the same anchors and the same links, and no Czech left.
+class TranslatedPage : public testing::TestWithParam<const char*> {};
+
+TEST_P(TranslatedPage, HasTheStructureAnchorsAndLinksOfTheCzechPage)
+{
+    const QString czech = pageText(pagePath(PageLanguages[0], QString::fromLatin1(GetParam())));
+    const QString english = pageText(pagePath(PageLanguages[1], QString::fromLatin1(GetParam())));
+    const QString tags = QStringLiteral("<(/?[a-zA-Z0-9]+)");
+    const QString anchors = QStringLiteral("<a name=\"([^\"]*)\"");
+    const QString links = QStringLiteral("<a href=\"([^\"]*)\"");
+    EXPECT_GT(allOf(tags, czech).size(), 20);
+    EXPECT_EQ(allOf(tags, english), allOf(tags, czech));
+    EXPECT_EQ(allOf(anchors, english), allOf(anchors, czech));
+    EXPECT_FALSE(allOf(links, czech).isEmpty());
+    EXPECT_EQ(allOf(links, english), allOf(links, czech));
+    for (const QChar c : QStringLiteral("áčďéěíňóřšťúůýžÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ„"))
+        EXPECT_FALSE(english.contains(c)) << QString(c).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, TranslatedPage, testing::ValuesIn(ProgramPages),
+    [](const testing::TestParamInfo<const char*>& info) {
+        return QString::fromLatin1(info.param).section(QLatin1Char('.'), 0, 0).toStdString();
+    });
 
 TEST_F(HelpWindowTest, SecondGoShowsItsOwnPage)
 {

@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -9,7 +10,9 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "boardfixture.h"
@@ -21,6 +24,7 @@
 #include "engine/levels.h"
 #include "engine/random.h"
 #include "formparts.h"
+#include "inlanguage.h"
 #include "mainwindow/boardimage.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindowfixture.h"
@@ -129,21 +133,39 @@ TEST_F(MainWindowTest, WindowIsCentredWhenShown)
 struct Component {
     const char* name;
     QRect place;
-    const char* text; // nullptr: not a text component
+    const char* text;    // nullptr: not a text component
+    const char* english; // the text in English
 };
 
-class ComponentTest : public MainWindowTest, public testing::WithParamInterface<Component> {};
+// The components in their places, their texts fitting their boxes in both
+// languages.
+class ComponentTest : public MainWindowTest,
+                      public testing::WithParamInterface<std::tuple<Component, Language>> {
+protected:
+    void SetUp() override
+    {
+        language.emplace(std::get<1>(GetParam()));
+        MainWindowTest::SetUp();
+    }
+    void TearDown() override
+    {
+        MainWindowTest::TearDown();
+        language.reset();
+    }
+    std::optional<InstalledLanguage> language;
+};
 
 TEST_P(ComponentTest, StandsInItsPlaceWithItsText)
 {
-    const Component& c = GetParam();
+    const auto& [c, shownIn] = GetParam();
     auto* widget = form->centralWidget()->findChild<QWidget*>(QString::fromUtf8(c.name));
     ASSERT_NE(widget, nullptr);
     EXPECT_EQ(widget->geometry(), c.place);
     if (c.text) {
         auto* label = qobject_cast<QLabel*>(widget);
         ASSERT_NE(label, nullptr);
-        EXPECT_EQ(label->text(), QString::fromUtf8(c.text));
+        EXPECT_EQ(label->text(),
+                  QString::fromUtf8(shownIn == Language::English ? c.english : c.text));
         EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), c.place.width() + 1)
             << "the text fits its box";
     }
@@ -151,23 +173,28 @@ TEST_P(ComponentTest, StandsInItsPlaceWithItsText)
 
 INSTANTIATE_TEST_SUITE_P(
     Form, ComponentTest,
-    testing::Values(Component{"Image1", {8, 8, 201, 201}, nullptr},
-                    Component{"Bevel1", {216, 9, 145, 47}, nullptr},
-                    Component{"Image2", {224, 20, 16, 16}, nullptr},
-                    Component{"StaticText5", {248, 16, 65, 17}, "Jméno hráče"},
-                    Component{"StaticText7", {248, 32, 79, 17}, "Počet kamenů :"},
-                    Component{"StaticText1", {320, 32, 33, 13}, "2"},
-                    Component{"Bevel2", {216, 65, 145, 47}, nullptr},
-                    Component{"Image3", {224, 76, 16, 16}, nullptr},
-                    Component{"StaticText6", {248, 72, 65, 17}, "Jméno hráče"},
-                    Component{"StaticText8", {248, 88, 79, 17}, "Počet kamenů :"},
-                    Component{"StaticText2", {320, 88, 33, 13}, "2"},
-                    Component{"Bevel4", {216, 120, 145, 33}, nullptr},
-                    Component{"StaticText3", {224, 128, 129, 17}, "Na řadě je hráč 1"},
-                    Component{"Bevel3", {216, 159, 145, 50}, nullptr},
-                    Component{"Label6", {224, 167, 77, 13}, "Logika počítače"},
-                    Component{"Gauge1", {224, 183, 129, 20}, nullptr}),
-    [](const testing::TestParamInfo<Component>& info) { return std::string(info.param.name); });
+    testing::Combine(
+        testing::Values(
+            Component{"Image1", {8, 8, 201, 201}, nullptr, nullptr},
+            Component{"Bevel1", {216, 9, 145, 47}, nullptr, nullptr},
+            Component{"Image2", {224, 20, 16, 16}, nullptr, nullptr},
+            Component{"StaticText5", {248, 16, 65, 17}, "Jméno hráče", "Player name"},
+            Component{"StaticText7", {248, 32, 79, 17}, "Počet kamenů :", "Stone count:"},
+            Component{"StaticText1", {320, 32, 33, 13}, "2", "2"},
+            Component{"Bevel2", {216, 65, 145, 47}, nullptr, nullptr},
+            Component{"Image3", {224, 76, 16, 16}, nullptr, nullptr},
+            Component{"StaticText6", {248, 72, 65, 17}, "Jméno hráče", "Player name"},
+            Component{"StaticText8", {248, 88, 79, 17}, "Počet kamenů :", "Stone count:"},
+            Component{"StaticText2", {320, 88, 33, 13}, "2", "2"},
+            Component{"Bevel4", {216, 120, 145, 33}, nullptr, nullptr},
+            Component{"StaticText3", {224, 128, 129, 17}, "Na řadě je hráč 1", "Player 1 to move"},
+            Component{"Bevel3", {216, 159, 145, 50}, nullptr, nullptr},
+            Component{"Label6", {224, 167, 77, 13}, "Logika počítače", "Computer logic"},
+            Component{"Gauge1", {224, 183, 129, 20}, nullptr, nullptr}),
+        testing::Values(Language::Czech, Language::English)),
+    [](const testing::TestParamInfo<ComponentTest::ParamType>& info) {
+        return std::string(std::get<0>(info.param).name) + nameOf(std::get<1>(info.param));
+    });
 
 TEST_F(MainWindowTest, EmblemsAreTheFigureInBlueAndRed)
 {
@@ -923,33 +950,53 @@ struct HelpCase {
     const char* page;
 };
 
-class HelpMenuTest : public MainWindowTest, public testing::WithParamInterface<HelpCase> {};
+// The Czech pages lie beside the program, the English ones in its folder "en".
+class HelpMenuTest : public MainWindowTest,
+                     public testing::WithParamInterface<std::tuple<HelpCase, Language>> {
+protected:
+    void SetUp() override
+    {
+        language.emplace(std::get<1>(GetParam()));
+        MainWindowTest::SetUp();
+    }
+    void TearDown() override
+    {
+        MainWindowTest::TearDown();
+        language.reset();
+    }
+    std::optional<InstalledLanguage> language;
+};
 
 TEST_P(HelpMenuTest, ShowsItsPageInTheModalViewer)
 {
+    const auto& [c, shownIn] = GetParam();
     TForm5 help;
     form->setHelpWindow(&help);
-    auto* action = form->findChild<QAction*>(QString::fromUtf8(GetParam().item));
+    auto* action = form->findChild<QAction*>(QString::fromUtf8(c.item));
     ASSERT_NE(action, nullptr);
     bool shownModally = false;
     QString page;
     QTimer::singleShot(0, &help, [&] {
         shownModally = help.isVisible() && help.isModal();
-        page = partsOf(help).WebBrowser1->source().fileName();
+        page = partsOf(help).WebBrowser1->source().toLocalFile();
         help.reject();
     });
     action->trigger();
     EXPECT_TRUE(shownModally);
-    EXPECT_EQ(page, QString::fromUtf8(GetParam().page));
+    const QString folder = QCoreApplication::applicationDirPath() +
+                           (shownIn == Language::English ? QStringLiteral("/en") : QString());
+    EXPECT_EQ(page, folder + QLatin1Char('/') + QString::fromUtf8(c.page));
     EXPECT_FALSE(help.isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, HelpMenuTest,
-                         testing::Values(HelpCase{"Pravidlahry1", "help.htm"},
-                                         HelpCase{"Pravidlahry2", "pravidla.htm"},
-                                         HelpCase{"Odkazy1", "odkazy.htm"}),
-                         [](const testing::TestParamInfo<HelpCase>& info) {
-                             return std::string(info.param.item);
+                         testing::Combine(testing::Values(HelpCase{"Pravidlahry1", "help.htm"},
+                                                          HelpCase{"Pravidlahry2", "pravidla.htm"},
+                                                          HelpCase{"Odkazy1", "odkazy.htm"}),
+                                          testing::Values(Language::Czech, Language::English)),
+                         [](const testing::TestParamInfo<HelpMenuTest::ParamType>& info) {
+                             return std::string(std::get<0>(info.param).item) +
+                                    nameOf(std::get<1>(info.param));
                          });
 
 TEST_F(MainWindowTest, AboutShowsTheAboutBoxModally)

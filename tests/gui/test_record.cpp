@@ -7,6 +7,7 @@
 #include "common/filedialog.h"
 #include "common/messages.h"
 #include "formparts.h"
+#include "inlanguage.h"
 #include "mainwindow/mainwindow.h"
 #include "smalldisk.h"
 #include "tempfiles.h"
@@ -236,5 +237,40 @@ TEST_F(RecordTest, DialogsOfferTheirFilterAndTheLastChosenName)
     EXPECT_EQ(seen[2].mode, TFileDialog::Mode::Open);
     EXPECT_EQ(seen[2].offered, QString()) << "each dialog keeps its own name";
     EXPECT_EQ(contents("saved"), QByteArray()) << "the name is used as typed, no extension added";
+}
+
+// The record is a data format: its lines are Czech in every language, so the
+// English program writes the very same file, and loads it back byte for byte.
+class RecordInEveryLanguage : public testing::Test, protected TempFiles {
+protected:
+    ~RecordInEveryLanguage() override { TFileDialog::setHandler({}); }
+
+    QByteArray recordedIn(Language language)
+    {
+        const InstalledLanguage installed(language);
+        TForm1 form;
+        const QString name = QStringLiteral("%1.txt").arg(QString::fromLatin1(nameOf(language)));
+        partsOf(form).N12x12->trigger();
+        partsOf(form).pcvspc->trigger();
+        partsOf(form).nejvy1->trigger();
+        partsOf(form).Zaznam1->trigger();
+        partsOf(form).Novhra1->trigger();
+        TFileDialog::presetAnswer(path(name));
+        partsOf(form).Uloitzznam1->trigger();
+        partsOf(form).Nastzznam1->trigger();
+        TFileDialog::presetAnswer(path(QStringLiteral("again-") + name));
+        partsOf(form).Uloitzznam1->trigger();
+        EXPECT_EQ(contents(QStringLiteral("again-") + name), contents(name));
+        return contents(name);
+    }
+};
+
+TEST_F(RecordInEveryLanguage, IsTheSameFile)
+{
+    const QByteArray czech = recordedIn(Language::Czech);
+    const QByteArray english = recordedIn(Language::English);
+    EXPECT_TRUE(czech.startsWith(Title + "\r\n")) << czech.toStdString();
+    EXPECT_EQ(czech.count('\n'), 8);
+    EXPECT_EQ(english.toStdString(), czech.toStdString());
 }
 } // namespace

@@ -27,6 +27,7 @@
 #include "engine/random.h"
 #include "engine/tgame.h"
 #include "formparts.h"
+#include "inlanguage.h"
 #include "loopwatch.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/soundplayer.h"
@@ -239,6 +240,46 @@ TEST_F(TestWindow, SavesTheReportByteForByte)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll().toStdString(), bytes.toStdString());
+}
+
+// The English window writes the lines it shows, in English, in the same file
+// format: Windows-1250, each line ended by CR LF.
+class EnglishTestWindow : private InLanguage<Language::English>, public TestWindow {};
+
+TEST_F(EnglishTestWindow, SavesTheEnglishReportItShows)
+{
+    const TestTally expected = replay(40, 3, 2, 2024);
+    Rng::Global().Seed(2024);
+    run(QStringLiteral("40"), 2, 1);
+
+    TestReport r;
+    r.requested = 40;
+    r.tally = expected;
+    const QString rate =
+        r.successRate() < 0 ? QStringLiteral("-") : QString::number(r.successRate()) + '%';
+    const QStringList lines = {
+        QStringLiteral("Test result 1"),
+        QString(),
+        QStringLiteral("Number of games: 40"),
+        QStringLiteral("Mode of the tested logic: high"),
+        QStringLiteral("Number of wins: %1").arg(expected.testedWins),
+        QStringLiteral("Mode of the compared logic: medium"),
+        QStringLiteral("Number of wins: %1").arg(expected.comparedWins),
+        QStringLiteral("Number of draws: %1").arg(expected.draws),
+        QStringLiteral("Overall success rate %1").arg(rate),
+    };
+    EXPECT_EQ(report(), lines);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("report.txt"));
+    TFileDialog::presetAnswer(path);
+    QTest::mouseClick(ui6().Button2, Qt::LeftButton);
+    EXPECT_TRUE(messages.empty());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().toStdString(),
+              (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toStdString());
+    EXPECT_EQ(ui6().Button1->text(), QStringLiteral("Test"));
 }
 
 TEST_F(TestWindow, CountsTheTestNumberFromEachShowing)

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
+#include <utility>
 
 // The built program, run as a child process in an environment the test sets.
 namespace {
@@ -25,14 +26,33 @@ struct Outcome {
     QString err;
 };
 
+// The locale's variables of the child, each unset unless given.
+struct LocaleSettings {
+    const char* lcAll = nullptr;
+    const char* lcMessages = nullptr;
+    const char* lang = nullptr;
+    const char* language = nullptr;
+};
+
+// The tests speak Czech whatever the locale they are run in.
+const LocaleSettings Czech{nullptr, nullptr, "cs_CZ.UTF-8", nullptr};
+
 class Program {
 public:
-    Outcome run(const QStringList& arguments, Display display)
+    Outcome run(const QStringList& arguments, Display display, const LocaleSettings& locale = Czech)
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM",
-                                 "XDG_SESSION_TYPE", "XDG_RUNTIME_DIR"})
+        for (const char* name :
+             {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE",
+              "XDG_RUNTIME_DIR", "LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"})
             env.remove(QString::fromLatin1(name));
+        const std::pair<const char*, const char*> localeVariables[] = {
+            {"LC_ALL", locale.lcAll},
+            {"LC_MESSAGES", locale.lcMessages},
+            {"LANG", locale.lang},
+            {"LANGUAGE", locale.language}};
+        for (const auto& [name, value] : localeVariables)
+            if (value) env.insert(QString::fromLatin1(name), QString::fromLatin1(value));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir.path());
         switch (display) {
         case Display::None:
@@ -199,5 +219,130 @@ INSTANTIATE_TEST_SUITE_P(
                       Setting{"XcbWithoutDisplay", Display::XcbWithoutDisplay},
                       Setting{"UnreachableWayland", Display::UnreachableWayland}),
     [](const ::testing::TestParamInfo<Setting>& info) { return std::string(info.param.name); });
+
+// The language comes from the locale as Qt reads it: LC_ALL before LC_MESSAGES
+// before LANG. English for English, Czech for everything else.
+struct LocaleCase {
+    const char* name;
+    LocaleSettings locale;
+    bool english;
+};
+
+std::ostream& operator<<(std::ostream& os, const LocaleCase& c)
+{
+    return os << c.name;
+}
+
+const char* const EnglishVersion = "Reversi board game in Czech and English.";
+const char* const CzechVersion = "Desková hra reversi s českým rozhraním.";
+
+class Locales : public ::testing::TestWithParam<LocaleCase>, protected Program {};
+
+TEST_P(Locales, ChooseTheLanguageOfTheAnswers)
+{
+    const LocaleCase& c = GetParam();
+    const Outcome version = run({QStringLiteral("--version")}, Display::None, c.locale);
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, QStringLiteral("Tumbrik " TUMBRIK_VERSION "\n") +
+                               QString::fromUtf8(c.english ? EnglishVersion : CzechVersion) +
+                               QLatin1Char('\n'));
+    EXPECT_TRUE(version.err.isEmpty()) << version.err.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLine, Locales,
+    ::testing::Values(
+        LocaleCase{"Czech", {nullptr, nullptr, "cs_CZ.UTF-8"}, false},
+        LocaleCase{"NoLocaleAtAll", {}, false}, LocaleCase{"C", {nullptr, nullptr, "C"}, false},
+        LocaleCase{"CUtf8", {nullptr, nullptr, "C.UTF-8"}, false},
+        LocaleCase{"Posix", {"POSIX"}, false},
+        LocaleCase{"GermanWithoutATranslation", {nullptr, nullptr, "de_DE.UTF-8"}, false},
+        LocaleCase{"Slovak", {nullptr, nullptr, "sk_SK.UTF-8"}, false},
+        LocaleCase{"AmericanEnglish", {nullptr, nullptr, "en_US.UTF-8"}, true},
+        LocaleCase{"BritishEnglish", {nullptr, nullptr, "en_GB.UTF-8"}, true},
+        LocaleCase{"EnglishWithoutARegion", {nullptr, nullptr, "en"}, true},
+        LocaleCase{"LcAllEnglishOverCzechLang", {"en_US.UTF-8", nullptr, "cs_CZ.UTF-8"}, true},
+        LocaleCase{"LcAllCzechOverEnglishLang", {"cs_CZ.UTF-8", nullptr, "en_US.UTF-8"}, false},
+        LocaleCase{"LcAllCOverEnglishMessages", {"C", "en_US.UTF-8", "en_US.UTF-8"}, false},
+        LocaleCase{"LcMessagesEnglishOverCzechLang", {nullptr, "en_US.UTF-8", "cs_CZ.UTF-8"}, true},
+        LocaleCase{
+            "LcMessagesCzechOverEnglishLang", {nullptr, "cs_CZ.UTF-8", "en_US.UTF-8"}, false}),
+    [](const ::testing::TestParamInfo<LocaleCase>& info) { return std::string(info.param.name); });
+
+const LocaleSettings English{nullptr, nullptr, "en_US.UTF-8", nullptr};
+const QString CzechLetters = QStringLiteral("áčďéěíňóřšťúůýžÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ„“");
+
+// Every answer of the program in English, whole: no Czech is left in it.
+struct EnglishAnswer {
+    const char* name;
+    QStringList arguments;
+    Display display;
+    int status;
+    const char* out;
+    const char* err; // the start of standard error
+};
+
+std::ostream& operator<<(std::ostream& os, const EnglishAnswer& a)
+{
+    return os << a.name;
+}
+
+class EnglishAnswers : public ::testing::TestWithParam<EnglishAnswer>, protected Program {};
+
+TEST_P(EnglishAnswers, AreWholeAndEnglish)
+{
+    const EnglishAnswer& a = GetParam();
+    const Outcome outcome = run(a.arguments, a.display, English);
+    EXPECT_EQ(outcome.status, a.status);
+    EXPECT_EQ(outcome.out, QString::fromUtf8(a.out));
+    if (*a.err) {
+        EXPECT_TRUE(outcome.err.contains(QString::fromUtf8(a.err))) << outcome.err.toStdString();
+    } else {
+        EXPECT_TRUE(outcome.err.isEmpty()) << outcome.err.toStdString();
+    }
+    for (const QChar c : outcome.out + outcome.err)
+        EXPECT_FALSE(CzechLetters.contains(c)) << outcome.err.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLine, EnglishAnswers,
+    ::testing::Values(
+        EnglishAnswer{
+            "Help",
+            {QStringLiteral("--help")},
+            Display::None,
+            0,
+            "Usage: tumbrik [--help | --version]\n"
+            "\n"
+            "Reversi board game: a board of 8 × 8, 10 × 10 or 12 × 12 cells, against a person\n"
+            "or the computer. Without options it opens the game window.\n"
+            "\n"
+            "Options:\n"
+            "  -h, --help     prints this help and exits\n"
+            "  -v, --version  prints the program's version and exits\n",
+            ""},
+        EnglishAnswer{"Refusal",
+                      {QStringLiteral("--foo")},
+                      Display::Offscreen,
+                      2,
+                      "",
+                      "tumbrik: unknown argument \"--foo\"; tumbrik --help lists the options\n"},
+        EnglishAnswer{"NoDisplay",
+                      {},
+                      Display::None,
+                      1,
+                      "",
+                      "tumbrik: no graphical display is available (neither DISPLAY nor "
+                      "WAYLAND_DISPLAY is set); start the game in a graphical session.\n"},
+        EnglishAnswer{"UnreachableDisplay",
+                      {},
+                      Display::UnreachableX,
+                      1,
+                      "",
+                      "tumbrik: the game window cannot be opened, the graphical display "
+                      "(DISPLAY=:7391) is not available.\n"}),
+    [](const ::testing::TestParamInfo<EnglishAnswer>& info) {
+        return std::string(info.param.name);
+    });
 
 } // namespace
