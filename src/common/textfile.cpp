@@ -24,7 +24,7 @@ namespace {
          fileName);
 }
 
-// The two messages of the engine's own file calls, English in every language.
+// The program's own two English messages, the same in every language.
 [[noreturn]] void failToCreate(const QString& fileName)
 {
     fail(QStringLiteral("Cannot create file %1"), fileName);

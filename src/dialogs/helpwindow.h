@@ -10,7 +10,8 @@ class TForm5;
 }
 
 // The help viewer: one HTML view that fills the window. The pages lie in the
-// program's directory; the program changes the page only through Go.
+// program's directory, the English ones in its folder "en"; the program
+// changes the page only through Go.
 class TForm5 : public QDialog {
     Q_OBJECT
 public:

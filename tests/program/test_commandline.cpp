@@ -221,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Setting>& info) { return std::string(info.param.name); });
 
 // The language comes from the locale as Qt reads it: LC_ALL before LC_MESSAGES
-// before LANG. English for English, Czech for everything else.
+// before LANG, then LANGUAGE. English for English, Czech for everything else.
 struct LocaleCase {
     const char* name;
     LocaleSettings locale;
@@ -266,7 +266,11 @@ INSTANTIATE_TEST_SUITE_P(
         LocaleCase{"LcAllCOverEnglishMessages", {"C", "en_US.UTF-8", "en_US.UTF-8"}, false},
         LocaleCase{"LcMessagesEnglishOverCzechLang", {nullptr, "en_US.UTF-8", "cs_CZ.UTF-8"}, true},
         LocaleCase{
-            "LcMessagesCzechOverEnglishLang", {nullptr, "cs_CZ.UTF-8", "en_US.UTF-8"}, false}),
+            "LcMessagesCzechOverEnglishLang", {nullptr, "cs_CZ.UTF-8", "en_US.UTF-8"}, false},
+        // GNU's list of preferred languages comes first, except under the C locale.
+        LocaleCase{"LanguageListEnglishFirst", {nullptr, nullptr, "cs_CZ.UTF-8", "en:cs"}, true},
+        LocaleCase{"LanguageListCzechFirst", {nullptr, nullptr, "en_US.UTF-8", "cs:en"}, false},
+        LocaleCase{"LanguageListUnderC", {nullptr, nullptr, "C", "en"}, false}),
     [](const ::testing::TestParamInfo<LocaleCase>& info) { return std::string(info.param.name); });
 
 const LocaleSettings English{nullptr, nullptr, "en_US.UTF-8", nullptr};
