@@ -393,6 +393,10 @@ Tumbrik</translation>
         <source>Uložená pozice je poškozená, tah nelze zopakovat</source>
         <translation>The saved position is damaged; the move cannot be redone</translation>
     </message>
+    <message>
+        <source>mistr</source>
+        <translation>master</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -552,6 +556,10 @@ Graduation project in programming</translation>
     <message>
         <source>Přerušit</source>
         <translation>Stop</translation>
+    </message>
+    <message>
+        <source>mistr</source>
+        <translation>master</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,9 @@
 #include <array>
+#include <utility>
+#include <vector>
 
+#include "engine/position/position.h"
+#include "engine/search/search.h"
 #include "levels.h"
 #include "random.h"
 #include "tgame.h"
@@ -25,8 +29,13 @@ void TGame::ComputerMove()
         // Nothing runs between here and the move, so the search asks once; the
         // move's sound waits may end a run, so the gauge reset below asks again.
         const bool quiet = view_->QuietRun();
-        const unsigned cell =
-            skill == 1 ? randomCell(p, legal, quiet) : bestCell(p, legal, skill, quiet);
+        unsigned cell = 0;
+        if (skill == SearchLevel) {
+            // A search given up with its game leaves that game as it was.
+            if (!searchedCell(cell)) return;
+        } else {
+            cell = skill == 1 ? randomCell(p, legal, quiet) : bestCell(p, legal, skill, quiet);
+        }
         MakeMove(static_cast<std::uint8_t>(cell & 0xFF), static_cast<std::uint8_t>(cell >> 8));
     }
     if (!view_->QuietRun()) view_->SetGaugePosition(0);
@@ -95,6 +104,31 @@ unsigned TGame::bestCell(unsigned p, unsigned legal, unsigned skill, bool quiet)
     }
     if (scored < legal) internalError();
     return entries[Rng::Global().Below(last + 1)];
+}
+
+// Level 5: a search on the rules core, which the view may run on a thread of
+// its own; the game is not touched until the search has returned.
+bool TGame::searchedCell(unsigned& cell)
+{
+    if (Result != raw(GameResult::Open)) internalError();
+    const Position position = Position::from(*this);
+    if (position.isOver()) internalError();
+    std::vector<Move> order;
+    for (const Move m : position.legalMoves(position.toMove()))
+        order.push_back(m);
+    // The program's generator breaks ties: the first of equally good moves wins.
+    for (std::size_t i = order.size() - 1; i > 0; --i)
+        std::swap(order[i], order[Rng::Global().Below(static_cast<std::uint32_t>(i + 1))]);
+    if (!searcher_) searcher_ = std::make_shared<search::Searcher>();
+    search::Searcher& searcher = *searcher_;
+    const std::uint64_t nodes = searchNodes_;
+    SearchControl control;
+    Move best = order.front();
+    const bool done = view_->RunSearch(
+        control, [&] { best = searcher.bestMove(position, order, nodes, control); });
+    if (!done) return false;
+    cell = pack(best.x(), best.y());
+    return true;
 }
 
 namespace {

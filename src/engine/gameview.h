@@ -1,5 +1,9 @@
 #pragma once
 
+#include <functional>
+
+#include "engine/search/control.h"
+
 class TGame;
 
 // The main window's menu items whose check marks the game and the renderer read.
@@ -17,10 +21,12 @@ enum class MenuItem {
     stedn1,
     vysok1,
     nejvy1,
+    mistr1,
     nzk2,
     stedn2,
     vysok2,
     nejvy2,
+    mistr2,
     Zaznam1,
     Zvuk1,
     Predloha1,
@@ -49,4 +55,14 @@ public:
     virtual void SetGaugeMax(int max) = 0;
     virtual void SetGaugePosition(int position) = 0;
     virtual bool QuietRun() const = 0;
+    // Runs the search of the searching level. A view may run `work` on another
+    // thread and wait for it while its own events go on; it then returns false
+    // when the game has been given up meanwhile (the search was told to stop,
+    // and no move may follow). Here it runs on the calling thread.
+    virtual bool RunSearch(SearchControl& control, const std::function<void()>& work)
+    {
+        (void)control;
+        work();
+        return true;
+    }
 };

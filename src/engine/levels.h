@@ -6,7 +6,9 @@
 // is one more here, its radio item at the end of both "Obtížnost Počítače"
 // menus (and of each menu's run in MenuItem), its entry at the end of both
 // lists of the test window, and its way of choosing a move.
-constexpr unsigned LevelCount = 4;
+constexpr unsigned LevelCount = 5;
+// The level that searches ahead ("mistr"); the others weigh one move.
+constexpr unsigned SearchLevel = 5;
 
 // The radio item of a level in the menu of computer 1 or 2. Each menu's items
 // follow one another in MenuItem, level 1 first.
@@ -18,5 +20,5 @@ constexpr MenuItem levelItem(unsigned computer, unsigned level)
 
 static_assert(static_cast<int>(MenuItem::nzk2) - static_cast<int>(MenuItem::nzk1) == LevelCount,
               "the menu of computer 1 has one item per level");
-static_assert(levelItem(2, LevelCount) == MenuItem::nejvy2,
+static_assert(levelItem(2, LevelCount) == MenuItem::mistr2,
               "the menu of computer 2 has one item per level, the highest last");

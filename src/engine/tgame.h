@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,10 @@
 #include "etumbrikbar.h"
 #include "gameview.h"
 #include "rays.h"
+
+namespace search {
+class Searcher;
+}
 
 // The whole state of one game of Reversi and its operations. Plain data with
 // fixed-width fields; it reaches its window only through GameView.
@@ -70,6 +75,9 @@ public:
     std::uint16_t CountFlips(std::uint8_t x, std::uint8_t y, unsigned player) const;
     std::uint8_t CountFlipsRay(std::uint8_t x, std::uint8_t y, unsigned player, unsigned d) const;
     std::uint16_t PositionWeight(std::uint8_t x, std::uint8_t y) const;
+    // The node budget of each move of the searching level.
+    void setSearchNodes(std::uint64_t nodes) { searchNodes_ = nodes; }
+    std::uint64_t searchNodes() const { return searchNodes_; }
 
     void Draw() { view_->Draw(*this); }
 
@@ -101,9 +109,14 @@ private:
     void refreshAt(unsigned index);
     unsigned randomCell(unsigned p, unsigned legal, bool quiet);
     unsigned bestCell(unsigned p, unsigned legal, unsigned skill, bool quiet);
+    bool searchedCell(unsigned& cell);
     unsigned levelFromMenu(unsigned computer) const;
 
     GameView* view_;
+    // Made at the first searched move; copies of the game share it, since
+    // its table only remembers positions.
+    std::shared_ptr<search::Searcher> searcher_;
+    std::uint64_t searchNodes_ = search::DefaultNodes;
 };
 
 unsigned TGame::rayLength(unsigned x, unsigned y, unsigned d) const

@@ -41,8 +41,8 @@ INSTANTIATE_TEST_SUITE_P(
                  3},
         MenuCase{"PersonAgainstPerson", {MenuItem::clvscl, MenuItem::stedn1}, 0, 1, 0, 2},
         MenuCase{"HighestAgainstPerson", {MenuItem::nejvy1}, 1, 1, 0, 4},
-        MenuCase{
-            "HighestBoth", {MenuItem::pcvspc, MenuItem::nejvy1, MenuItem::nejvy2}, 2, 1, 4, 4}),
+        MenuCase{"HighestBoth", {MenuItem::pcvspc, MenuItem::nejvy1, MenuItem::nejvy2}, 2, 1, 4, 4},
+        MenuCase{"MasterBoth", {MenuItem::pcvspc, MenuItem::mistr1, MenuItem::mistr2}, 2, 1, 5, 5}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(NewGame, RandomStartGivesBothSides)

@@ -89,10 +89,12 @@ struct MainWindowParts : FormParts {
     TUMBRIK_PART(QAction, stedn1);
     TUMBRIK_PART(QAction, vysok1);
     TUMBRIK_PART(QAction, nejvy1);
+    TUMBRIK_PART(QAction, mistr1);
     TUMBRIK_PART(QAction, nzk2);
     TUMBRIK_PART(QAction, stedn2);
     TUMBRIK_PART(QAction, vysok2);
     TUMBRIK_PART(QAction, nejvy2);
+    TUMBRIK_PART(QAction, mistr2);
     TUMBRIK_PART(QAction, Automaticky1);
     TUMBRIK_PART(QAction, Zvuk1);
     TUMBRIK_PART(QAction, Pravidlahry1);

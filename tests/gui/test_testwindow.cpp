@@ -124,6 +124,7 @@ TEST_F(TestWindow, StartsAsTheFormDescribesIt)
         EXPECT_EQ(box->itemText(1), QStringLiteral("střední"));
         EXPECT_EQ(box->itemText(2), QStringLiteral("vysoká"));
         EXPECT_EQ(box->itemText(3), QStringLiteral("nejvyšší"));
+        EXPECT_EQ(box->itemText(4), QStringLiteral("mistr"));
     }
     EXPECT_EQ(ui6().Button1->text(), QStringLiteral("Testovat"));
     EXPECT_EQ(ui6().Button2->text(), QStringLiteral("Uložit..."));
