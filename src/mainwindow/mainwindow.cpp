@@ -16,7 +16,11 @@
 #include <QShowEvent>
 #include <QThread>
 #include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <exception>
 #include <initializer_list>
+#include <thread>
 #include <utility>
 
 #include "common/formfont.h"
@@ -41,20 +45,19 @@ private:
     int& depth_;
 };
 
-// Marks the wait for a stone's sound. Outside a turn of the window (a test
-// run's move) its end may be the end of the move: that is told from the event
-// loop, after the next stone of the move, if any, has begun its own wait.
-class StoneWait {
+// Marks a wait inside a move: for a stone's sound, or for the computer's
+// search. Outside a turn of the window (a test run's move) its end may be the
+// end of the move: that is told from the event loop, after the next wait of
+// the move, if any, has begun.
+class MoveWait {
 public:
-    StoneWait(int& depth, bool inTurn, TForm1& form) : guard_(depth), inTurn_(inTurn), form_(form)
-    {
-    }
-    ~StoneWait()
+    MoveWait(int& depth, bool inTurn, TForm1& form) : guard_(depth), inTurn_(inTurn), form_(form) {}
+    ~MoveWait()
     {
         if (!inTurn_) QMetaObject::invokeMethod(&form_, &TForm1::moveEnded, Qt::QueuedConnection);
     }
-    StoneWait(const StoneWait&) = delete;
-    StoneWait& operator=(const StoneWait&) = delete;
+    MoveWait(const MoveWait&) = delete;
+    MoveWait& operator=(const MoveWait&) = delete;
 
 private:
     DepthGuard guard_;
@@ -737,7 +740,7 @@ void TForm1::WaitStoneSound(const TGame& game)
 {
     if (!ui->Zvuk1->isChecked()) return;
     if (!mediaPlayer_->IsPlaying() || !game.Busy) return;
-    const StoneWait wait(stoneWaitDepth_, turnDepth_ > 0, *this);
+    const MoveWait wait(stoneWaitDepth_, turnDepth_ > 0, *this);
     QElapsedTimer waited;
     waited.start();
     // Turning the sound off closes the player; a new game would clear Busy.
@@ -755,6 +758,53 @@ void TForm1::SetGaugeMax(int max)
 void TForm1::SetGaugePosition(int position)
 {
     ui->Gauge1->SetProgress(position);
+}
+
+bool TForm1::RunSearch(SearchControl& control, const std::function<void()>& work)
+{
+    // A quiet run has no window to keep alive and wants every cycle.
+    if (QuietRun()) return GameView::RunSearch(control, work);
+    const MoveWait wait(searchDepth_, turnDepth_ > 0, *this);
+    std::exception_ptr failure;
+    std::atomic<bool> finished{false};
+    std::thread thread([&] {
+        try {
+            work();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        finished = true;
+    });
+    bool givenUp = false;
+    {
+        // The thread never outlives the wait, also when an event handler throws.
+        const auto joined = qScopeGuard([&] {
+            control.stop = true;
+            thread.join();
+        });
+        const int gaugeMax = ui->Gauge1->MaxValue();
+        while (!finished) {
+            QCoreApplication::processEvents();
+            if (gameGivenUp()) {
+                givenUp = true;
+                break;
+            }
+            SetGaugePosition(static_cast<int>(std::int64_t(gaugeMax) * control.permille / 1000));
+            QThread::msleep(1);
+        }
+    }
+    if (failure) std::rethrow_exception(failure);
+    return !givenUp;
+}
+
+bool TForm1::gameGivenUp() const
+{
+    // A close waits for a test run's end, and the run's games go on meanwhile.
+    const bool runHoldsClose = testWindow_ && testWindow_->runActive();
+    return std::any_of(waiting_.begin(), waiting_.end(), [runHoldsClose](const Waiting& w) {
+        return w.kind == Request::NewGame || w.kind == Request::Other ||
+               (w.kind == Request::Close && !runHoldsClose);
+    });
 }
 
 bool TForm1::QuietRun() const

@@ -98,8 +98,12 @@ public:
     void Znovu1Click();
     void Vyznaitposledntah1Click();
 
-    // A turn or a stone's sound is under way; events run inside it.
-    bool moveInProgress() const { return turnDepth_ > 0 || stoneWaitDepth_ > 0; }
+    // A turn, a stone's sound or the computer's search is under way; events
+    // run inside it.
+    bool moveInProgress() const
+    {
+        return turnDepth_ > 0 || stoneWaitDepth_ > 0 || searchDepth_ > 0;
+    }
     // Runs the request at once when no move is in progress, otherwise once the
     // move has ended (moveEnded), after the requests that came before it. Every
     // request that must not run in the middle of a move comes through here.
@@ -114,6 +118,9 @@ public:
     void SetGaugeMax(int max) override;
     void SetGaugePosition(int position) override;
     bool QuietRun() const override;
+    // The search runs on a thread of its own while the window's events go on;
+    // a new game, a close or a test run's start or stop gives it up.
+    bool RunSearch(SearchControl& control, const std::function<void()>& work) override;
 
 signals:
     // The move in progress has ended (a turn, or a stone's sound during a test
@@ -137,6 +144,8 @@ private:
     bool mayRunNow(const Waiting& request) const;
     void runWaitingRequests();
     bool testRunning() const;
+    // A request waits that gives up the game the computer is thinking about.
+    bool gameGivenUp() const;
 
     // The menu item that holds a setting of the game or the renderer.
     QAction* actionOf(MenuItem item) const;
@@ -178,6 +187,7 @@ private:
     TForm3* Form3 = nullptr;
     int turnDepth_ = 0;
     int stoneWaitDepth_ = 0;
+    int searchDepth_ = 0;
     std::deque<Waiting> waiting_;
     GameHistory history_;
     // The last stone placed in this game, for the last-move dot.

@@ -370,6 +370,35 @@ TEST_F(TestWindow, TestedLevelPlaysTheSideOfThePerson)
     EXPECT_EQ(countedGames(), 5);
 }
 
+TEST_F(TestWindow, MistrPlaysAQuietRunAndTheReportNamesIt)
+{
+    form1.game().setSearchNodes(2000);
+    run(QStringLiteral("2"), int(SearchLevel) - 1, 0);
+    EXPECT_EQ(report()[3], QStringLiteral("Režim testované logiky: mistr"));
+    EXPECT_EQ(countedGames(), 2);
+    expectIdle();
+}
+
+// In a visible run the search thinks on its own thread; a stop gives the game
+// up at once instead of waiting for a budget that no move spends.
+TEST_F(TestWindow, StopDuringAVisibleSearchEndsTheRunWithoutItsMove)
+{
+    ui6().CheckBox1->setChecked(true);
+    form1.game().setSearchNodes(std::uint64_t(1) << 50);
+    bool pressed = false;
+    whilePumping([&] {
+        if (!form1.moveInProgress()) return false;
+        QTest::mouseClick(ui6().Button1, Qt::LeftButton);
+        pressed = true;
+        return true;
+    });
+    run(QStringLiteral("5"), int(SearchLevel) - 1, 0);
+    ASSERT_TRUE(pressed);
+    EXPECT_EQ(countedGames(), 0) << "the stopped game counts for nobody";
+    expectIdle();
+    EXPECT_EQ(form1.game().StoneCount[1] + form1.game().StoneCount[2], 4) << "a fresh game";
+}
+
 TEST_F(TestWindow, QuietRunHidesTheMainWindowUntilItEnds)
 {
     std::vector<bool> quiet, mainShown;
