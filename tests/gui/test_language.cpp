@@ -49,7 +49,7 @@ const QString CzechLetters = QStringLiteral("áčďéěíňóřšťúůýžÁČ�
 const QRegularExpression CzechWords(
     QStringLiteral("\\b(hra|hry|hru|konec|znovu|velikost|typ|vzhled|zobrazit|zvuk|informace|"
                    "odkazy|automaticky|testovat|logika|logiky|inicializace|okno|okna|soubor|"
-                   "tah|tahy|predloha|nejvyssi)\\b"),
+                   "tah|tahy|predloha|nejvyssi|mistr)\\b"),
     QRegularExpression::CaseInsensitiveOption);
 
 // What is still Czech in a text: its Czech letters and words.
