@@ -28,23 +28,10 @@
 #include "mainwindow/boardimage.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindowfixture.h"
+#include "paintcounter.h"
 
 namespace {
 const QString EndText = QStringLiteral("Konec hry. Výsledný stav na konci :\r");
-
-// Counts the paint events that a widget receives.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        paints += event->type() == QEvent::Paint;
-        return false;
-    }
-};
 
 class MainWindowTest : public ShownMainWindow {
 protected:

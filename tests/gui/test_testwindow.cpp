@@ -31,6 +31,7 @@
 #include "loopwatch.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/soundplayer.h"
+#include "shortsound.h"
 #include "smalldisk.h"
 #include "startup/startup.h"
 #include "testmode/testreport.h"
@@ -662,19 +663,6 @@ TEST_F(TestWindow, FullDiskIsReportedAndTheOlderFileKept)
     EXPECT_EQ(ui6().Memo1->toPlainText(), before);
     expectIdle();
 }
-
-// A sound that plays for a few polls after every Play.
-class ShortSound : public SoundPlayer {
-public:
-    void Open() override { open_ = true; }
-    void Close() override { open_ = false; }
-    void Play() override { polls_ = open_ ? 3 : 0; }
-    bool IsPlaying() const override { return open_ && polls_-- > 0; }
-
-private:
-    bool open_ = false;
-    mutable int polls_ = 0;
-};
 
 TEST_F(TestWindow, StopWhileAStoneSoundsFinishesTheMoveFirst)
 {

@@ -18,45 +18,11 @@
 #include "mainwindow/renderer.h"
 #include "mainwindow/soundplayer.h"
 #include "mainwindowfixture.h"
+#include "paintcounter.h"
+#include "shortsound.h"
 #include "testmode/testwindow.h"
 
 namespace {
-// A sound that plays for a few polls after every Play; onStart runs as each starts.
-class ShortSound : public SoundPlayer {
-public:
-    void Open() override { open_ = true; }
-    void Close() override { open_ = false; }
-    void Play() override
-    {
-        ++plays;
-        if (!open_) return;
-        polls_ = 3;
-        if (onStart) onStart(plays);
-    }
-    bool IsPlaying() const override { return open_ && polls_-- > 0; }
-
-    int plays = 0;
-    std::function<void(int)> onStart;
-
-private:
-    bool open_ = false;
-    mutable int polls_ = 0;
-};
-
-// Counts the paint events that a widget receives.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        paints += event->type() == QEvent::Paint;
-        return false;
-    }
-};
-
 // Everything a restored position must bring back, the status panel included.
 struct State {
     std::vector<Cell> cells;
