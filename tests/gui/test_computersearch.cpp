@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QTimer>
 #include <atomic>
 #include <gtest/gtest.h>
@@ -37,6 +38,14 @@ protected:
 
     Position afterMove = Position::start(8);
 };
+
+// The threads of this process, where the system lists them.
+int threadCount()
+{
+    return int(QDir(QStringLiteral("/proc/self/task"))
+                   .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+                   .size());
+}
 
 class QuietRunWindow : public TestRunWindow {
 public:
@@ -105,8 +114,15 @@ TEST_F(ComputerSearch, NewGameStopsTheSearchAndNoMoveIsMade)
 TEST_F(ComputerSearch, CloseStopsTheSearchAndClosesWithoutAMove)
 {
     startEndlessSearchGame();
-    computerMoveWith([this] { form->close(); });
+    const int threadsBefore = threadCount();
+    int threadsDuring = 0;
+    computerMoveWith([&] {
+        threadsDuring = threadCount();
+        form->close();
+    });
     EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(threadsDuring, threadsBefore + 1) << "the search had a thread of its own";
+    EXPECT_EQ(threadCount(), threadsBefore) << "and left none behind";
     EXPECT_EQ(Position::from(game()), afterMove) << "the computer made no move";
     EXPECT_TRUE(boxes.empty());
 }
