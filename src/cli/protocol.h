@@ -26,6 +26,8 @@ public:
 
     bool quitRequested() const { return quit_; }
     const TGame& game() const { return game_; }
+    // For tests that set up a position the commands cannot reach.
+    TGame& game() { return game_; }
 
 private:
     using Args = std::vector<std::string>;
