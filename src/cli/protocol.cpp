@@ -86,8 +86,7 @@ std::uint64_t number(const std::string& token, std::uint64_t low, std::uint64_t 
         else
             value = value * 10 + digit;
     }
-    const bool zero = !tooLarge && value == 0;
-    if ((negative && !zero) || tooLarge || value < low || value > high) throw Refused(range);
+    if (negative || tooLarge || value < low || value > high) throw Refused(range);
     return value;
 }
 

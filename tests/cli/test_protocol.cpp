@@ -110,6 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"PlayPlayer3", "", "play 3 5 3", BadPlayer},
         AnswerCase{"PlayXOffBoard", "", "play 1 8 3", refused("cell outside the board: 0 to 7")},
         AnswerCase{"PlayYNegative", "", "play 1 5 -1", refused("cell outside the board: 0 to 7")},
+        AnswerCase{"PlayMinusZero", "", "play 1 -0 3", refused("cell outside the board: 0 to 7")},
         AnswerCase{"PlayOffBoard12", "boardsize 12", "play 1 12 0",
                    refused("cell outside the board: 0 to 11")},
         AnswerCase{"PlayCornerOf12", "boardsize 12", "play 1 11 11", refused("illegal move")},
