@@ -1,0 +1,38 @@
+// tumbrik-engine: the game's engine behind a line protocol on standard input
+// and output, for matches against other programs and for scripts.
+#include <csignal>
+#include <exception>
+#include <iostream>
+#include <string>
+
+#include "cli/linereader.h"
+#include "cli/protocol.h"
+
+namespace {
+// Long enough for any command with its arguments and a comment of blanks.
+constexpr std::size_t MaxLineLength = 4096;
+} // namespace
+
+int main()
+{
+    // A controller that goes away ends the loop through a failed write
+    // instead of killing the program in the middle of an answer.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::ios::sync_with_stdio(false);
+    try {
+        EngineProtocol protocol;
+        std::string line;
+        while (!protocol.quitRequested()) {
+            const LineRead read = readLine(std::cin, line, MaxLineLength);
+            if (read == LineRead::End) break;
+            std::cout << (read == LineRead::TooLong ? EngineProtocol::refusal("line too long")
+                                                    : protocol.answer(line))
+                      << std::flush;
+            if (!std::cout) return 1;
+        }
+    } catch (const std::exception& e) {
+        std::cerr << "tumbrik-engine: " << e.what() << '\n';
+        return 1;
+    }
+    return 0;
+}

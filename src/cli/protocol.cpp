@@ -1,0 +1,233 @@
+#include "cli/protocol.h"
+
+#include <cctype>
+#include <cstdint>
+#include <exception>
+#include <limits>
+#include <stdexcept>
+
+#include "engine/etumbrikbar.h"
+#include "engine/levels.h"
+
+namespace {
+constexpr std::uint64_t MaxNodes = 1'000'000'000'000;
+
+// A command that cannot be carried out; its message becomes the answer.
+class Refused : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+std::string success(const std::string& result)
+{
+    return "= " + result + "\n\n";
+}
+
+// Echoed input stays short and on one line, whatever bytes it held.
+std::string quoted(const std::string& token)
+{
+    constexpr std::size_t Shown = 24;
+    std::string shown;
+    for (const char c : token.substr(0, Shown)) {
+        const auto byte = static_cast<unsigned char>(c);
+        shown.push_back(byte < 0x20 || byte == 0x7F ? '?' : c);
+    }
+    if (token.size() > Shown) shown += "...";
+    return "'" + shown + "'";
+}
+
+// The engine's own messages are short, but an answer must stay one line.
+std::string oneLine(const std::string& message)
+{
+    std::string line;
+    for (const char c : message)
+        line.push_back(static_cast<unsigned char>(c) < 0x20 ? ' ' : c);
+    return line.empty() ? "error" : line;
+}
+
+std::vector<std::string> words(const std::string& line)
+{
+    std::vector<std::string> result;
+    std::string word;
+    for (const char c : line) {
+        if (std::isspace(static_cast<unsigned char>(c))) {
+            if (!word.empty()) result.push_back(word);
+            word.clear();
+        } else {
+            word.push_back(c);
+        }
+    }
+    if (!word.empty()) result.push_back(word);
+    return result;
+}
+
+void requireCount(const std::vector<std::string>& args, std::size_t low, std::size_t high,
+                  const char* usage)
+{
+    if (args.size() < low || args.size() > high) throw Refused(std::string("usage: ") + usage);
+}
+
+// A whole number from low to high. A negative or too large number is out of
+// range, with `range` saying what is allowed; anything else is not a number.
+std::uint64_t number(const std::string& token, std::uint64_t low, std::uint64_t high,
+                     const std::string& range)
+{
+    const bool negative = token[0] == '-';
+    const std::size_t first = negative ? 1 : 0;
+    if (first == token.size()) throw Refused("not a whole number: " + quoted(token));
+    std::uint64_t value = 0;
+    bool tooLarge = false;
+    for (std::size_t i = first; i < token.size(); ++i) {
+        const char c = token[i];
+        if (c < '0' || c > '9') throw Refused("not a whole number: " + quoted(token));
+        const auto digit = static_cast<std::uint64_t>(c - '0');
+        if (value > (std::numeric_limits<std::uint64_t>::max() - digit) / 10)
+            tooLarge = true;
+        else
+            value = value * 10 + digit;
+    }
+    if (negative || tooLarge || value < low || value > high) throw Refused(range);
+    return value;
+}
+
+unsigned player(const std::string& token)
+{
+    return static_cast<unsigned>(number(token, 1, 2, "player must be 1 or 2"));
+}
+} // namespace
+
+EngineProtocol::EngineProtocol()
+{
+    // Nothing to draw and no gauge to move: the engine runs as in a quiet test run.
+    view_.quiet = true;
+    game_.Init();
+}
+
+std::string EngineProtocol::refusal(const std::string& message)
+{
+    return "? " + message + "\n\n";
+}
+
+std::string EngineProtocol::answer(const std::string& line)
+{
+    const std::vector<std::string> tokens = words(line);
+    if (tokens.empty()) return {};
+    const std::string& command = tokens[0];
+    const Args args(tokens.begin() + 1, tokens.end());
+    try {
+        if (command == "boardsize") return boardsize(args);
+        if (command == "clear_board") return clearBoard(args);
+        if (command == "play") return play(args);
+        if (command == "genmove") return genmove(args);
+        if (command == "showboard") return showboard(args);
+        if (command == "nodes") return nodes(args);
+        if (command == "quit") return quit(args);
+        return refusal("unknown command: " + quoted(command));
+    } catch (const Refused& e) {
+        return refusal(e.what());
+    } catch (const ETumbrikBar& e) {
+        return refusal(std::string("engine error: ") + e.what());
+    } catch (const std::exception& e) {
+        return refusal(oneLine(e.what()));
+    }
+}
+
+std::string EngineProtocol::boardsize(const Args& args)
+{
+    requireCount(args, 1, 1, "boardsize N");
+    const std::string range = "board size must be 8, 10 or 12";
+    const auto size = static_cast<unsigned>(number(args[0], 8, 12, range));
+    if (size != 8 && size != 10 && size != 12) throw Refused(range);
+    newGame(size);
+    return success("");
+}
+
+std::string EngineProtocol::clearBoard(const Args& args)
+{
+    requireCount(args, 0, 0, "clear_board");
+    newGame(game_.BoardSize);
+    return success("");
+}
+
+std::string EngineProtocol::play(const Args& args)
+{
+    requireCount(args, 3, 3, "play P X Y");
+    const unsigned p = player(args[0]);
+    const std::uint8_t x = coordinate(args[1]);
+    const std::uint8_t y = coordinate(args[2]);
+    if (gameOver()) throw Refused("game over");
+    if (game_.CurrentPlayer != p || !(game_.Board(x, y) & markOf(p))) throw Refused("illegal move");
+    game_.MakeMove(x, y);
+    game_.CheckEnd();
+    return success("");
+}
+
+std::string EngineProtocol::genmove(const Args& args)
+{
+    requireCount(args, 1, 2, "genmove P [LEVEL]");
+    const unsigned p = player(args[0]);
+    const std::string levels = "level must be 1 to " + std::to_string(LevelCount);
+    const unsigned level = args.size() == 2
+                               ? static_cast<unsigned>(number(args[1], 1, LevelCount, levels))
+                               : SearchLevel;
+    if (gameOver()) throw Refused("game over");
+    if (game_.CurrentPlayer != p)
+        throw Refused("not the turn of player " + std::to_string(p) + ", player " +
+                      std::to_string(game_.CurrentPlayer) + " is to move");
+    const TBoard before = game_.Board;
+    game_.Skill[p] = static_cast<std::uint8_t>(level);
+    game_.ComputerMove();
+    game_.CheckEnd();
+    for (unsigned y = 0; y < game_.BoardSize; ++y)
+        for (unsigned x = 0; x < game_.BoardSize; ++x)
+            if (ownerOf(before(x, y)) == 0 && ownerOf(game_.Board(x, y)) == p)
+                return success(std::to_string(x) + " " + std::to_string(y));
+    throw Refused("the engine made no move");
+}
+
+std::string EngineProtocol::showboard(const Args& args) const
+{
+    requireCount(args, 0, 0, "showboard");
+    std::string rows;
+    for (unsigned y = 0; y < game_.BoardSize; ++y) {
+        rows.push_back('\n');
+        for (unsigned x = 0; x < game_.BoardSize; ++x)
+            rows.push_back(".123"[ownerOf(game_.Board(x, y))]);
+    }
+    return success(rows);
+}
+
+std::string EngineProtocol::nodes(const Args& args)
+{
+    requireCount(args, 1, 1, "nodes K");
+    game_.setSearchNodes(
+        number(args[0], 1, MaxNodes, "node budget must be 1 to " + std::to_string(MaxNodes)));
+    return success("");
+}
+
+std::string EngineProtocol::quit(const Args& args)
+{
+    requireCount(args, 0, 0, "quit");
+    quit_ = true;
+    return success("");
+}
+
+void EngineProtocol::newGame(unsigned size)
+{
+    view_.SetChecked(size == 8    ? MenuItem::N8x8
+                     : size == 10 ? MenuItem::N10x10
+                                  : MenuItem::N12x12,
+                     true);
+    game_.NewGame();
+}
+
+bool EngineProtocol::gameOver() const
+{
+    return game_.Result != raw(GameResult::Open);
+}
+
+std::uint8_t EngineProtocol::coordinate(const std::string& token) const
+{
+    const std::string range = "cell outside the board: 0 to " + std::to_string(game_.BoardSize - 1);
+    return static_cast<std::uint8_t>(number(token, 0, game_.BoardSize - 1u, range));
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/headlessview.h"
+#include "engine/tgame.h"
+
+// The engine behind a line protocol, one command a line: "boardsize N",
+// "clear_board", "play P X Y", "genmove P [LEVEL]", "showboard", "nodes K" and
+// "quit". Every answer is "= " and the result or "? " and a one-line message,
+// closed by an empty line. The game ends as soon as either side has no move,
+// so there is no pass.
+class EngineProtocol {
+public:
+    EngineProtocol();
+    EngineProtocol(const EngineProtocol&) = delete;
+    EngineProtocol& operator=(const EngineProtocol&) = delete;
+
+    // The answer to one line, its closing empty line included. A line without
+    // a command (empty, or blanks only) gets no answer: the empty string.
+    std::string answer(const std::string& line);
+    // The answer to a line that could not be read whole.
+    static std::string refusal(const std::string& message);
+
+    bool quitRequested() const { return quit_; }
+    const TGame& game() const { return game_; }
+    // For tests that set up a position the commands cannot reach.
+    TGame& game() { return game_; }
+
+private:
+    using Args = std::vector<std::string>;
+
+    std::string boardsize(const Args& args);
+    std::string clearBoard(const Args& args);
+    std::string play(const Args& args);
+    std::string genmove(const Args& args);
+    std::string showboard(const Args& args) const;
+    std::string nodes(const Args& args);
+    std::string quit(const Args& args);
+
+    void newGame(unsigned size);
+    bool gameOver() const;
+    // Refuses a cell outside the current board.
+    std::uint8_t coordinate(const std::string& token) const;
+
+    HeadlessView view_;
+    TGame game_{view_};
+    bool quit_ = false;
+};

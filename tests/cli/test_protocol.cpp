@@ -1,0 +1,281 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/protocol.h"
+#include "engine/levels.h"
+#include "engine/position/position.h"
+#include "randomrestore.h"
+
+namespace {
+const std::string Ok = "= \n\n";
+
+std::string refused(const std::string& message)
+{
+    return "? " + message + "\n\n";
+}
+
+std::string board(const std::vector<std::string>& rows)
+{
+    std::string answer = "= ";
+    for (const std::string& row : rows)
+        answer += "\n" + row;
+    return answer + "\n\n";
+}
+
+// The game's rows as showboard gives them.
+std::string board(const Position& p)
+{
+    std::vector<std::string> rows(p.size(), std::string(p.size(), '.'));
+    for (unsigned y = 0; y < p.size(); ++y)
+        for (unsigned x = 0; x < p.size(); ++x)
+            rows[y][x] = ".12"[raw(p.owner(x, y))];
+    return board(rows);
+}
+
+// The shortest game on 8 x 8: after these eight moves player 2 has none.
+const char* const ShortestGame = "play 1 4 2\nplay 2 5 2\nplay 1 6 2\nplay 2 6 1\n"
+                                 "play 1 2 4\nplay 2 7 2\nplay 1 7 0\nplay 2 5 0\n";
+
+// Runs each line of `script`, failing on any refused one.
+void setUp(EngineProtocol& engine, const std::string& script)
+{
+    std::istringstream lines(script);
+    std::string line;
+    while (std::getline(lines, line)) {
+        const std::string a = engine.answer(line);
+        ASSERT_EQ(a.rfind("= ", 0), 0u) << line << " -> " << a;
+    }
+}
+
+struct AnswerCase {
+    const char* name;
+    const char* setup; // lines run first, each of them accepted
+    std::string line;
+    std::string answer;
+};
+
+void PrintTo(const AnswerCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class Answers : public testing::TestWithParam<AnswerCase> {};
+
+TEST_P(Answers, OneLineGetsItsAnswer)
+{
+    EngineProtocol engine;
+    setUp(engine, GetParam().setup);
+    EXPECT_EQ(engine.answer(GetParam().line), GetParam().answer);
+    EXPECT_FALSE(engine.quitRequested());
+}
+
+const std::string Start8 = board({"........", "........", "........", "...12...", "...21...",
+                                  "........", "........", "........"});
+const std::string Start10 =
+    board({"..........", "..........", "..........", "..........", "....12....", "....21....",
+           "..........", "..........", "..........", ".........."});
+const std::string BadSize = refused("board size must be 8, 10 or 12");
+const std::string BadPlayer = refused("player must be 1 or 2");
+const std::string BadLevel = refused("level must be 1 to 5");
+const std::string BadBudget = refused("node budget must be 1 to 1000000000000");
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Answers,
+    testing::Values(
+        AnswerCase{"ShowboardAtStart", "", "showboard", Start8},
+        AnswerCase{"ShowboardWithCrLf", "", "showboard\r", Start8},
+        AnswerCase{"BlanksAroundCommand", "", " \t showboard  ", Start8},
+        AnswerCase{"Boardsize10", "boardsize 10", "showboard", Start10},
+        AnswerCase{"Boardsize12", "", "boardsize 12", Ok},
+        AnswerCase{"Boardsize9", "", "boardsize 9", BadSize},
+        AnswerCase{"Boardsize0", "", "boardsize 0", BadSize},
+        AnswerCase{"BoardsizeNegative", "", "boardsize -8", BadSize},
+        AnswerCase{"BoardsizePastUint64", "", "boardsize 18446744073709551616", BadSize},
+        AnswerCase{"BoardsizeHuge", "", "boardsize 99999999999999999999999999999999", BadSize},
+        AnswerCase{"BoardsizeWord", "", "boardsize eight", refused("not a whole number: 'eight'")},
+        AnswerCase{"BoardsizeMissing", "", "boardsize", refused("usage: boardsize N")},
+        AnswerCase{"BoardsizeExtra", "", "boardsize 8 8", refused("usage: boardsize N")},
+        AnswerCase{"ClearBoardExtra", "", "clear_board 8", refused("usage: clear_board")},
+        AnswerCase{"PlayLegal", "", "play 1 5 3", Ok},
+        AnswerCase{"PlayOpponentsCellWhenNotTurn", "", "play 2 5 3", refused("illegal move")},
+        AnswerCase{"PlayLegalForPButNotPsTurn", "play 1 5 3", "play 1 3 5",
+                   refused("illegal move")},
+        AnswerCase{"PlayNotLegal", "", "play 1 0 0", refused("illegal move")},
+        AnswerCase{"PlayOnOwnStone", "", "play 1 3 3", refused("illegal move")},
+        AnswerCase{"PlayOnOpponentsStone", "", "play 1 4 3", refused("illegal move")},
+        AnswerCase{"PlayPlayer0", "", "play 0 5 3", BadPlayer},
+        AnswerCase{"PlayPlayer3", "", "play 3 5 3", BadPlayer},
+        AnswerCase{"PlayXOffBoard", "", "play 1 8 3", refused("cell outside the board: 0 to 7")},
+        AnswerCase{"PlayYNegative", "", "play 1 5 -1", refused("cell outside the board: 0 to 7")},
+        AnswerCase{"PlayMinusZero", "", "play 1 -0 3", refused("cell outside the board: 0 to 7")},
+        AnswerCase{"PlayOffBoard12", "boardsize 12", "play 1 12 0",
+                   refused("cell outside the board: 0 to 11")},
+        AnswerCase{"PlayCornerOf12", "boardsize 12", "play 1 11 11", refused("illegal move")},
+        AnswerCase{"PlayDecimal", "", "play 1 5.0 3", refused("not a whole number: '5.0'")},
+        AnswerCase{"PlayPlusSign", "", "play 1 +5 3", refused("not a whole number: '+5'")},
+        AnswerCase{"PlayLoneMinus", "", "play 1 - 3", refused("not a whole number: '-'")},
+        AnswerCase{"PlayMissing", "", "play 1 5", refused("usage: play P X Y")},
+        AnswerCase{"PlayExtra", "", "play 1 5 3 3", refused("usage: play P X Y")},
+        AnswerCase{"PlayAfterEnd", ShortestGame, "play 2 0 0", refused("game over")},
+        AnswerCase{"GenmoveAfterEnd", ShortestGame, "genmove 2", refused("game over")},
+        AnswerCase{"GenmoveOfWinnerAfterEnd", ShortestGame, "genmove 1 1", refused("game over")},
+        AnswerCase{"ClearBoardAfterEnd", ShortestGame, "clear_board", Ok},
+        AnswerCase{"GenmoveNotPsTurn", "", "genmove 2",
+                   refused("not the turn of player 2, player 1 is to move")},
+        AnswerCase{"GenmoveLevel0", "", "genmove 1 0", BadLevel},
+        AnswerCase{"GenmoveLevel6", "", "genmove 1 6", BadLevel},
+        AnswerCase{"GenmoveLevelWord", "", "genmove 1 mistr",
+                   refused("not a whole number: 'mistr'")},
+        AnswerCase{"GenmovePlayer3", "", "genmove 3", BadPlayer},
+        AnswerCase{"GenmoveMissing", "", "genmove", refused("usage: genmove P [LEVEL]")},
+        AnswerCase{"GenmoveExtra", "", "genmove 1 5 5", refused("usage: genmove P [LEVEL]")},
+        AnswerCase{"ShowboardExtra", "", "showboard 1", refused("usage: showboard")},
+        AnswerCase{"Nodes", "", "nodes 5000", Ok},
+        AnswerCase{"NodesLargest", "", "nodes 1000000000000", Ok},
+        AnswerCase{"NodesZero", "", "nodes 0", BadBudget},
+        AnswerCase{"NodesPastLargest", "", "nodes 1000000000001", BadBudget},
+        AnswerCase{"NodesNegative", "", "nodes -5", BadBudget},
+        AnswerCase{"NodesMissing", "", "nodes", refused("usage: nodes K")},
+        AnswerCase{"QuitExtra", "", "quit now", refused("usage: quit")},
+        AnswerCase{"EmptyLine", "", "", ""}, AnswerCase{"BlankLine", "", " \t\r", ""},
+        AnswerCase{"Unknown", "", "undo", refused("unknown command: 'undo'")},
+        AnswerCase{"CommandsAreLowerCase", "", "SHOWBOARD",
+                   refused("unknown command: 'SHOWBOARD'")},
+        AnswerCase{"UnknownLongShortened", "", std::string(300, 'z'),
+                   refused("unknown command: '" + std::string(24, 'z') + "...'")},
+        AnswerCase{"ControlBytesNotEchoed", "", std::string("a\x01\x1b[2J", 6),
+                   refused("unknown command: 'a??[2J'")}),
+    [](const testing::TestParamInfo<AnswerCase>& info) { return std::string(info.param.name); });
+
+TEST(Protocol, QuitAnswersAndAsksToStop)
+{
+    EngineProtocol engine;
+    EXPECT_EQ(engine.answer("quit"), Ok);
+    EXPECT_TRUE(engine.quitRequested());
+}
+
+TEST(Protocol, ClearBoardStartsAgainOnTheSameSize)
+{
+    EngineProtocol engine;
+    setUp(engine, "boardsize 10\nplay 1 6 4\ngenmove 2 1");
+    EXPECT_EQ(engine.answer("clear_board"), Ok);
+    EXPECT_EQ(engine.answer("showboard"), Start10);
+    EXPECT_EQ(engine.answer("genmove 2"), refused("not the turn of player 2, player 1 is to move"));
+}
+
+TEST(Protocol, NodesSetsTheBudgetOfLaterMovesAcrossGames)
+{
+    EngineProtocol engine;
+    EXPECT_EQ(engine.answer("nodes 1234"), Ok);
+    setUp(engine, "boardsize 12\nclear_board");
+    EXPECT_EQ(engine.game().searchNodes(), 1234u);
+    EXPECT_EQ(engine.answer("nodes 0"), BadBudget);
+    EXPECT_EQ(engine.game().searchNodes(), 1234u);
+}
+
+TEST(Protocol, ShortestGameEndsWhenTheSideToMoveHasNoMove)
+{
+    EngineProtocol engine;
+    Position p = Position::start(8);
+    std::istringstream lines(ShortestGame);
+    std::string line;
+    while (std::getline(lines, line)) {
+        ASSERT_FALSE(p.isOver());
+        ASSERT_EQ(engine.answer(line), Ok) << line;
+        p = p.play(Move::at(unsigned(line[7] - '0'), unsigned(line[9] - '0')));
+        EXPECT_EQ(engine.answer("showboard"), board(p));
+    }
+    EXPECT_TRUE(p.isOver());
+    EXPECT_EQ(engine.game().Result, raw(GameResult::FirstWins));
+}
+
+// An error inside the engine is an answer like any other, and the protocol
+// goes on afterwards.
+class EngineErrors : public testing::TestWithParam<unsigned> {};
+
+TEST_P(EngineErrors, BecomeAnswers)
+{
+    EngineProtocol engine;
+    // Next to the legal cell (5, 3), on its ray to the right.
+    engine.game().Board(6, 3) = 3;
+    EXPECT_EQ(engine.answer("genmove 1 " + std::to_string(GetParam())),
+              refused("engine error: Internal error"));
+    EXPECT_EQ(engine.answer("clear_board"), Ok);
+    EXPECT_EQ(engine.answer("showboard"), Start8);
+}
+
+// The levels that count the flips of every legal cell, and the search, which
+// checks the whole board first, all meet the bad cell before they move.
+INSTANTIATE_TEST_SUITE_P(Levels, EngineErrors, testing::Values(3u, 4u, 5u));
+
+struct GameCase {
+    unsigned size;
+    unsigned level1;
+    unsigned level2;
+};
+
+void PrintTo(const GameCase& c, std::ostream* os)
+{
+    *os << c.size << "x" << c.size << " levels " << c.level1 << "-" << c.level2;
+}
+
+class WholeGame : public testing::TestWithParam<GameCase> {};
+
+// Each genmove answer names a legal move of the game as the rules core plays
+// it, the board then shows that position, and the game ends where the rules
+// say it does.
+TEST_P(WholeGame, MovesMatchTheRulesCore)
+{
+    RandomRestore restore;
+    Rng::Global().Seed(GetParam().size * 100 + GetParam().level1 * 10 + GetParam().level2);
+    EngineProtocol engine;
+    setUp(engine, "nodes 2000\nboardsize " + std::to_string(GetParam().size));
+    Position p = Position::start(GetParam().size);
+    while (!p.isOver()) {
+        const unsigned side = raw(p.toMove());
+        const unsigned level = side == 1 ? GetParam().level1 : GetParam().level2;
+        const std::string a =
+            engine.answer("genmove " + std::to_string(side) + " " + std::to_string(level));
+        std::istringstream fields(a);
+        std::string equals;
+        unsigned x = 99, y = 99;
+        ASSERT_TRUE(fields >> equals >> x >> y) << a;
+        ASSERT_EQ(equals, "=");
+        ASSERT_TRUE(p.legalMoves(p.toMove()).contains(Move::at(x, y))) << x << " " << y;
+        p = p.play(Move::at(x, y));
+        ASSERT_EQ(engine.answer("showboard"), board(p));
+    }
+    EXPECT_EQ(engine.game().Result, raw(p.result()));
+    EXPECT_EQ(engine.answer("genmove " + std::to_string(raw(p.toMove()))), refused("game over"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, WholeGame,
+                         testing::Values(GameCase{8, 5, 1}, GameCase{8, 4, 5}, GameCase{10, 2, 3},
+                                         GameCase{12, 5, 4}));
+
+// A person's moves through play, the engine's through genmove, on one board.
+TEST(Protocol, PlayAndGenmoveTakeTurns)
+{
+    EngineProtocol engine;
+    setUp(engine, "nodes 2000");
+    Position p = Position::start(8);
+    while (!p.isOver()) {
+        if (p.toMove() == Player::First) {
+            const Move m = *p.legalMoves(Player::First).begin();
+            ASSERT_EQ(
+                engine.answer("play 1 " + std::to_string(m.x()) + " " + std::to_string(m.y())), Ok);
+            p = p.play(m);
+        } else {
+            std::istringstream fields(engine.answer("genmove 2"));
+            std::string equals;
+            unsigned x = 99, y = 99;
+            ASSERT_TRUE(fields >> equals >> x >> y);
+            p = p.play(Move::at(x, y));
+        }
+        ASSERT_EQ(engine.answer("showboard"), board(p));
+    }
+}
+} // namespace
