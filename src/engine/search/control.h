@@ -18,5 +18,5 @@ struct SearchControl {
 namespace search {
 // The node budget of a level-5 move unless told otherwise. A budget instead of
 // a clock keeps a seeded series the same on every machine.
-constexpr std::uint64_t DefaultNodes = 1'000'000;
+constexpr std::uint64_t DefaultNodes = 500'000;
 } // namespace search
