@@ -2,15 +2,18 @@
 // plays them, and perft counts on the rules core from the start position.
 #include "selfplay.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "engine/headlessview.h"
 #include "engine/levels.h"
@@ -62,6 +65,10 @@ SelfplayOptions parseOptions(int argc, char** argv)
             o.show = true;
         } else if (arg == "--stop-after") {
             o.stopAfterMs = unsignedValue(1, 3600000);
+        } else if (arg == "--nodes") {
+            o.nodes = number(1, std::numeric_limits<std::uint32_t>::max());
+        } else if (arg == "--memory") {
+            o.memory = true;
         } else if (arg == "--perft") {
             o.perft = unsignedValue(0, 20);
         } else {
@@ -71,18 +78,79 @@ SelfplayOptions parseOptions(int argc, char** argv)
     return o;
 }
 
+// Times every search of the searching level and adds up its nodes.
+class TimingView : public HeadlessView {
+public:
+    bool RunSearch(SearchControl& control, const std::function<void()>& work) override
+    {
+        const auto begin = std::chrono::steady_clock::now();
+        const bool done = HeadlessView::RunSearch(control, work);
+        const double s =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        ++searches;
+        seconds += s;
+        longest = std::max(longest, s);
+        nodes += control.nodes;
+        return done;
+    }
+
+    unsigned long long searches = 0;
+    unsigned long long nodes = 0;
+    double seconds = 0;
+    double longest = 0;
+};
+
+// The resident and the peak resident memory of this process in KiB, from
+// /proc/self/status; 0 where the system has no such file.
+std::pair<unsigned long, unsigned long> residentKiB()
+{
+    std::pair<unsigned long, unsigned long> kib{0, 0};
+    std::FILE* f = std::fopen("/proc/self/status", "r");
+    if (!f) return kib;
+    char line[256];
+    while (std::fgets(line, sizeof line, f)) {
+        std::sscanf(line, "VmRSS: %lu", &kib.first);
+        std::sscanf(line, "VmHWM: %lu", &kib.second);
+    }
+    std::fclose(f);
+    return kib;
+}
+
 SelfplayResult engineSeries(const SelfplayOptions& o)
 {
-    HeadlessView view;
+    TimingView view;
     view.SetChecked(sizeItem(o.size), true);
     // A quiet test run: nothing is drawn and the gauge is left alone.
     view.quiet = true;
     TGame game(view);
     game.Init();
+    if (o.nodes) game.setSearchNodes(*o.nodes);
     SelfplayResult r;
     const auto start = std::chrono::steady_clock::now();
-    static_cast<SeriesTally&>(r) = playSeries(game, o.levelA, o.levelB, o.games);
+    if (o.memory) {
+        static_cast<SeriesTally&>(r) = playSeries(game, o.levelA, o.levelB, 1);
+        const auto first = residentKiB();
+        const SeriesTally rest = playSeries(game, o.levelA, o.levelB, o.games - 1);
+        const auto last = residentKiB();
+        r.games += rest.games;
+        r.wins1 += rest.wins1;
+        r.wins2 += rest.wins2;
+        r.draws += rest.draws;
+        r.moves += rest.moves;
+        std::printf("memory games=%llu rss_kib_after_first=%lu rss_kib_after_last=%lu "
+                    "peak_kib_after_first=%lu peak_kib_after_last=%lu\n",
+                    r.games, first.first, last.first, first.second, last.second);
+    } else {
+        static_cast<SeriesTally&>(r) = playSeries(game, o.levelA, o.levelB, o.games);
+    }
     r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (view.searches > 0) {
+        const double rate = view.seconds > 0 ? static_cast<double>(view.nodes) / view.seconds : 0;
+        std::printf("search moves=%llu mean_s=%.3f max_s=%.3f nodes=%llu seconds=%.3f "
+                    "nodes_per_s=%.0f\n",
+                    view.searches, view.seconds / static_cast<double>(view.searches), view.longest,
+                    view.nodes, view.seconds, std::floor(rate));
+    }
     return r;
 }
 

@@ -20,6 +20,10 @@ struct SelfplayOptions {
     unsigned stopAfterMs = 0;
     // Perft to this depth instead of a series (0: print nothing).
     std::optional<unsigned> perft;
+    // The node budget of each level-5 move.
+    std::optional<std::uint64_t> nodes;
+    // Resident memory after the first game and after the last.
+    bool memory = false;
 };
 
 struct SelfplayResult : SeriesTally {

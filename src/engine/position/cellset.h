@@ -165,9 +165,20 @@ public:
             w_[i] ^= o.w_[i];
         return *this;
     }
-    friend constexpr CellSet operator|(CellSet a, const CellSet& b) { return a |= b; }
-    friend constexpr CellSet operator&(CellSet a, const CellSet& b) { return a &= b; }
-    friend constexpr CellSet operator^(CellSet a, const CellSet& b) { return a ^= b; }
+    // GCC calls these out of line for the two- and three-word sets, which made
+    // the search on 10 x 10 and 12 x 12 three times slower.
+    [[gnu::always_inline]] friend constexpr CellSet operator|(CellSet a, const CellSet& b)
+    {
+        return a |= b;
+    }
+    [[gnu::always_inline]] friend constexpr CellSet operator&(CellSet a, const CellSet& b)
+    {
+        return a &= b;
+    }
+    [[gnu::always_inline]] friend constexpr CellSet operator^(CellSet a, const CellSet& b)
+    {
+        return a ^= b;
+    }
     // The complement within the board, so the spare bits stay 0.
     constexpr CellSet operator~() const { return *this ^ all(); }
 

@@ -10,10 +10,13 @@ struct SearchControl {
     std::atomic<bool> stop{false};
     // How much of its node budget the search has used, 0 ... 1000.
     std::atomic<unsigned> permille{0};
+    // Set by the search just before it returns, for whoever waited for it.
+    std::uint64_t nodes = 0;
+    unsigned depth = 0;
 };
 
 namespace search {
 // The node budget of a level-5 move unless told otherwise. A budget instead of
 // a clock keeps a seeded series the same on every machine.
-constexpr std::uint64_t DefaultNodes = 1'000'000;
+constexpr std::uint64_t DefaultNodes = 500'000;
 } // namespace search

@@ -1,15 +1,68 @@
 #include "engine/search/search.h"
 
+#include <stdexcept>
+
+#include "engine/search/table.h"
+#include "engine/search/tree.h"
+
 namespace search {
 
-Searcher::Searcher() = default;
+namespace {
+// 2^19 buckets of two 16-byte entries: 16 MiB, far more than a move's budget fills.
+constexpr unsigned TableBucketBits = 19;
+} // namespace
+
+Searcher::Searcher() : table_(std::make_unique<TranspositionTable>(TableBucketBits)) {}
 Searcher::~Searcher() = default;
 
-Move Searcher::bestMove(const Position&, const std::vector<Move>& rootOrder, std::uint64_t,
-                        SearchControl& control)
+std::size_t Searcher::tableBytes() const
 {
+    return table_->bytes();
+}
+
+Move Searcher::bestMove(const Position& position, const std::vector<Move>& rootOrder,
+                        std::uint64_t nodes, SearchControl& control)
+{
+    if (rootOrder.empty()) throw std::invalid_argument("Search without a legal move");
+    stats_ = SearchStats{};
+    control.permille = 0;
+    Move best = rootOrder.front();
+    if (rootOrder.size() > 1) {
+        if (position.size() == 8)
+            best = bestMoveOf<8>(position, rootOrder, nodes, control);
+        else if (position.size() == 10)
+            best = bestMoveOf<10>(position, rootOrder, nodes, control);
+        else
+            best = bestMoveOf<12>(position, rootOrder, nodes, control);
+    }
+    control.nodes = stats_.nodes;
+    control.depth = stats_.depth;
     control.permille = 1000;
-    return rootOrder.front();
+    return best;
+}
+
+template <unsigned N>
+Move Searcher::bestMoveOf(const Position& position, const std::vector<Move>& rootOrder,
+                          std::uint64_t nodes, SearchControl& control)
+{
+    const SizedPosition<N> root = position.sized<N>();
+    const CellSet<N> legal = root.moves();
+    std::vector<unsigned> cells;
+    cells.reserve(rootOrder.size());
+    for (const Move m : rootOrder) {
+        const unsigned cell = m.isPass() ? N * N : m.cell(N);
+        if (cell >= N * N || !legal.contains(cell))
+            throw std::invalid_argument("Root move that is not legal");
+        cells.push_back(cell);
+    }
+    table_->newSearch();
+    Tree<N> tree(*table_, control, nodes);
+    const std::size_t rank = tree.bestMove(root, cells);
+    stats_.nodes = tree.nodes();
+    stats_.depth = tree.depth();
+    stats_.exact = tree.exact();
+    stats_.score = tree.score();
+    return rootOrder[rank];
 }
 
 } // namespace search

@@ -1,12 +1,27 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/position/position.h"
 #include "engine/search/control.h"
 
 namespace search {
+
+class TranspositionTable;
+
+// What the last search did.
+struct SearchStats {
+    std::uint64_t nodes = 0;
+    // The deepest iteration that searched at least the first move.
+    unsigned depth = 0;
+    // True when the last complete iteration reached the end of the game.
+    bool exact = false;
+    // For the side to move: the evaluation, or with `exact` from few empty
+    // cells 1, 0 or -1 for a won, drawn or lost game.
+    int score = 0;
+};
 
 // The searching level. It keeps a transposition table of fixed size, made once
 // with the searcher; one searcher runs one search at a time.
@@ -23,6 +38,17 @@ public:
     // the result is known exactly, or control.stop is set.
     Move bestMove(const Position& position, const std::vector<Move>& rootOrder, std::uint64_t nodes,
                   SearchControl& control);
+
+    const SearchStats& lastSearch() const { return stats_; }
+    std::size_t tableBytes() const;
+
+private:
+    template <unsigned N>
+    Move bestMoveOf(const Position& position, const std::vector<Move>& rootOrder,
+                    std::uint64_t nodes, SearchControl& control);
+
+    std::unique_ptr<TranspositionTable> table_;
+    SearchStats stats_;
 };
 
 } // namespace search

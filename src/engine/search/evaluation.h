@@ -1,0 +1,142 @@
+#pragma once
+
+#include <array>
+
+#include "engine/position/sizedposition.h"
+
+// How good a position that goes on is for the side to move, in the units of
+// search::Score. The game ends as soon as either side has no move, by the
+// stones on the board, so mobility and the stone count weigh more here than
+// in the game with passes.
+namespace search {
+
+// A finished game: any win outranks every evaluation, a bigger one more so.
+constexpr int WinScore = 1'000'000;
+constexpr int Infinity = 2 * WinScore;
+
+// For the side to move, by the stones on the board.
+template <unsigned N> int finalScore(const SizedPosition<N>& p)
+{
+    const int diff = static_cast<int>(p.mover().count()) - static_cast<int>(p.other().count());
+    return diff > 0 ? WinScore + diff : diff < 0 ? -WinScore + diff : 0;
+}
+
+namespace detail {
+// The cells that matter around the four corners of an N x N board.
+template <unsigned N> struct CornerCells {
+    using Set = CellSet<N>;
+    unsigned corner[4];
+    Set diagonal[4]; // the X cell, which hands the corner to the opponent
+    Set edge[4];     // the two C cells beside it on the edges
+    Set corners;
+    // From each corner along each of its two edges: the first cell and the
+    // step to the next.
+    int walkStart[8];
+    int walkStep[8];
+
+    constexpr CornerCells() : corner{}, walkStart{}, walkStep{}
+    {
+        constexpr int n = N;
+        const int cx[4] = {0, n - 1, 0, n - 1};
+        const int cy[4] = {0, 0, n - 1, n - 1};
+        for (int k = 0; k < 4; ++k) {
+            const int dx = cx[k] == 0 ? 1 : -1;
+            const int dy = cy[k] == 0 ? 1 : -1;
+            corner[k] = static_cast<unsigned>(cx[k] + n * cy[k]);
+            corners |= Set::single(corner[k]);
+            diagonal[k] = Set::single(cx[k] + dx, cy[k] + dy);
+            edge[k] = Set::single(cx[k] + dx, cy[k]) | Set::single(cx[k], cy[k] + dy);
+            walkStart[2 * k] = static_cast<int>(corner[k]);
+            walkStep[2 * k] = dx;
+            walkStart[2 * k + 1] = static_cast<int>(corner[k]);
+            walkStep[2 * k + 1] = dy * n;
+        }
+    }
+};
+template <unsigned N> inline constexpr CornerCells<N> Corners{};
+
+// A static weight per cell for move ordering: corners first, the cells that
+// give a corner away last.
+template <unsigned N> struct CellWeights {
+    std::array<int, N * N> weight{};
+    constexpr CellWeights()
+    {
+        constexpr int n = N;
+        for (int y = 0; y < n; ++y) {
+            for (int x = 0; x < n; ++x) {
+                const int a = x < n - 1 - x ? x : n - 1 - x;
+                const int b = y < n - 1 - y ? y : n - 1 - y;
+                int w = 0;
+                if (a == 0 && b == 0)
+                    w = 40;
+                else if (a == 1 && b == 1)
+                    w = -20;
+                else if ((a == 0 && b == 1) || (a == 1 && b == 0))
+                    w = -10;
+                else if (a == 0 || b == 0)
+                    w = 6;
+                else if (a == 1 || b == 1)
+                    w = -4;
+                weight[static_cast<unsigned>(x + n * y)] = w;
+            }
+        }
+    }
+};
+template <unsigned N> inline constexpr CellWeights<N> Weights{};
+
+// Stones in a run along an edge from a corner of their owner's cannot be
+// turned again.
+template <unsigned N> int stableEdgeStones(const CellSet<N>& own)
+{
+    const CornerCells<N>& c = Corners<N>;
+    int stable = 0;
+    for (unsigned w = 0; w < 8; ++w) {
+        int cell = c.walkStart[w];
+        if (!own.contains(static_cast<unsigned>(cell))) {
+            ++w; // the corner's other walk starts on the same empty cell
+            continue;
+        }
+        for (unsigned k = 1; k < N && own.contains(static_cast<unsigned>(cell + c.walkStep[w]));
+             ++k) {
+            cell += c.walkStep[w];
+            ++stable;
+        }
+    }
+    return stable;
+}
+} // namespace detail
+
+template <unsigned N>
+int evaluate(const SizedPosition<N>& p, const CellSet<N>& moves, const CellSet<N>& replies)
+{
+    using Set = CellSet<N>;
+    const detail::CornerCells<N>& c = detail::Corners<N>;
+    const Set& own = p.mover();
+    const Set& opp = p.other();
+    const Set empty = p.emptyCells();
+    Set risky;
+    Set edgeRisky;
+    for (unsigned k = 0; k < 4; ++k) {
+        if (empty.contains(c.corner[k])) {
+            risky |= c.diagonal[k];
+            edgeRisky |= c.edge[k];
+        }
+    }
+    auto diff = [](const Set& a, const Set& b) {
+        return static_cast<int>(a.count()) - static_cast<int>(b.count());
+    };
+    const int empties = static_cast<int>(empty.count());
+    constexpr int cells = N * N;
+    // Stones decide the game however early it ends; they count the more, the
+    // nearer a full board is.
+    const int stoneWeight = 2 + 10 * (cells - empties) / cells;
+    int score = 12 * diff(moves, replies);
+    score += 80 * diff(own & c.corners, opp & c.corners);
+    score -= 30 * diff(own & risky, opp & risky);
+    score -= 10 * diff(own & edgeRisky, opp & edgeRisky);
+    score += 16 * (detail::stableEdgeStones(own) - detail::stableEdgeStones(opp));
+    score += stoneWeight * diff(own, opp);
+    return score;
+}
+
+} // namespace search

@@ -1,0 +1,270 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "boardfixture.h"
+#include "engine/etumbrikbar.h"
+#include "engine/levels.h"
+#include "engine/position/position.h"
+#include "engine/search/search.h"
+#include "randomrestore.h"
+
+namespace {
+
+std::vector<Move> legalMoves(const Position& p)
+{
+    std::vector<Move> moves;
+    for (const Move m : p.legalMoves(p.toMove()))
+        moves.push_back(m);
+    return moves;
+}
+
+// The full game tree without pruning or tables: 1, 0 or -1 for the side to
+// move winning, drawing or losing with best play on both sides.
+int outcome(const Position& p)
+{
+    if (p.isOver()) {
+        const GameResult r = p.result();
+        if (r == GameResult::Draw) return 0;
+        return (r == GameResult::FirstWins) == (p.toMove() == Player::First) ? 1 : -1;
+    }
+    int best = -1;
+    for (const Move m : legalMoves(p)) {
+        best = std::max(best, -outcome(p.play(m)));
+        if (best == 1) break;
+    }
+    return best;
+}
+
+// A position of a random game with `empties` empty cells whose game goes on.
+Position randomPosition(unsigned size, unsigned seed, unsigned empties)
+{
+    std::mt19937 rng(seed);
+    for (;;) {
+        Position p = Position::start(size);
+        while (!p.isOver()) {
+            if (size * size - p.stoneCount(Player::First) - p.stoneCount(Player::Second) == empties)
+                return p;
+            const std::vector<Move> moves = legalMoves(p);
+            p = p.play(moves[rng() % moves.size()]);
+        }
+    }
+}
+
+Position drawn(const std::vector<std::string>& rows, unsigned toMove)
+{
+    HeadlessView view;
+    TGame game(view);
+    setPosition(game, rows, toMove);
+    return Position::from(game);
+}
+
+struct Endgame {
+    unsigned size, seed, empties;
+};
+
+class Endgames : public testing::TestWithParam<Endgame> {};
+
+// The search's result against the plain tree, and among the moves that keep
+// it, the first of rootOrder, both ways round.
+TEST_P(Endgames, SolvedExactlyAndTiesGoToTheFirstInRootOrder)
+{
+    const Endgame e = GetParam();
+    const Position root = randomPosition(e.size, e.seed, e.empties);
+    const int expected = outcome(root);
+    std::vector<Move> order = legalMoves(root);
+    search::Searcher searcher;
+    for (int pass = 0; pass < 2; ++pass) {
+        if (pass == 1) std::reverse(order.begin(), order.end());
+        SearchControl control;
+        const Move best = searcher.bestMove(root, order, 100'000'000, control);
+        EXPECT_TRUE(searcher.lastSearch().exact);
+        EXPECT_EQ(searcher.lastSearch().score, expected);
+        EXPECT_EQ(-outcome(root.play(best)), expected);
+        if (expected >= 0) {
+            const auto first = std::find_if(order.begin(), order.end(), [&](Move m) {
+                return -outcome(root.play(m)) == expected;
+            });
+            EXPECT_EQ(best, *first) << "pass " << pass;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(RandomGames, Endgames,
+                         testing::Values(Endgame{8, 1, 6}, Endgame{8, 2, 8}, Endgame{8, 3, 9},
+                                         Endgame{8, 4, 10}, Endgame{8, 5, 10}, Endgame{8, 6, 7},
+                                         Endgame{8, 7, 9}, Endgame{8, 8, 10}, Endgame{10, 1, 8},
+                                         Endgame{10, 2, 9}, Endgame{10, 3, 10}, Endgame{12, 1, 8},
+                                         Endgame{12, 2, 9}, Endgame{12, 3, 10}),
+                         [](const testing::TestParamInfo<Endgame>& info) {
+                             return std::to_string(info.param.size) + "x" +
+                                    std::to_string(info.param.size) + "_seed" +
+                                    std::to_string(info.param.seed) + "_empty" +
+                                    std::to_string(info.param.empties);
+                         });
+
+struct GameEnder {
+    const char* name;
+    std::vector<std::string> rows;
+    unsigned toMove;
+    Move ender;
+    bool taken;
+};
+
+class GameEnders : public testing::TestWithParam<GameEnder> {};
+
+// Far from the end, where the search stops on its budget: a move after which
+// the opponent has none ends the game there, by the stones on the board.
+TEST_P(GameEnders, WonAtOnceIsTakenLostAtOnceIsNot)
+{
+    const GameEnder& g = GetParam();
+    const Position root = drawn(g.rows, g.toMove);
+    ASSERT_TRUE(root.play(g.ender).isOver());
+    std::vector<Move> order = legalMoves(root);
+    search::Searcher searcher;
+    for (int pass = 0; pass < 2; ++pass) {
+        if (pass == 1) std::reverse(order.begin(), order.end());
+        SearchControl control;
+        const Move best = searcher.bestMove(root, order, 20'000, control);
+        EXPECT_EQ(best == g.ender, g.taken) << best.x() << "," << best.y();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, GameEnders,
+                         testing::Values(GameEnder{"WonBesideAFreeCorner",
+                                                   {"......X.", "XO.XXXXX", "XOOOXX..", "XOXOXX..",
+                                                    "XOOXXX..", "XXOOX...", "XXOXX...", "XXXXXX.."},
+                                                   1,
+                                                   Move::at(2, 1),
+                                                   true},
+                                         GameEnder{"LostInACorner",
+                                                   {"........", ".OOOO...", "..OOO...", ".OOOOOO.",
+                                                    "XOXXOO..", "XOXXOOO.", "XOXXX...", ".OXXXX.."},
+                                                   1,
+                                                   Move::at(0, 7),
+                                                   false}),
+                         [](const testing::TestParamInfo<GameEnder>& info) {
+                             return info.param.name;
+                         });
+
+// A searcher keeps its table from move to move; what it found for one
+// position must not steer the search of the next.
+TEST(Searcher, EachSearchDependsOnlyOnItsPosition)
+{
+    const Position a = randomPosition(8, 11, 40);
+    const Position b = randomPosition(8, 12, 36);
+    search::Searcher searcher;
+    SearchControl control;
+    const Move first = searcher.bestMove(a, legalMoves(a), 50'000, control);
+    const std::uint64_t nodes = searcher.lastSearch().nodes;
+    searcher.bestMove(b, legalMoves(b), 50'000, control);
+    EXPECT_EQ(searcher.bestMove(a, legalMoves(a), 50'000, control), first);
+    EXPECT_EQ(searcher.lastSearch().nodes, nodes);
+}
+
+struct Halt {
+    const char* name;
+    bool stopFirst;
+    std::uint64_t budget;
+};
+
+class Halts : public testing::TestWithParam<Halt> {};
+
+// Told to stop, or out of nodes, the search still answers with a legal move
+// at once.
+TEST_P(Halts, ALegalMoveSoonAfter)
+{
+    const Halt& h = GetParam();
+    for (const unsigned size : {8u, 10u, 12u}) {
+        const Position root = randomPosition(size, 3, size * size / 2);
+        const std::vector<Move> order = legalMoves(root);
+        search::Searcher searcher;
+        SearchControl control;
+        control.stop = h.stopFirst;
+        const Move best = searcher.bestMove(root, order, h.budget, control);
+        EXPECT_NE(std::find(order.begin(), order.end(), best), order.end());
+        EXPECT_LE(searcher.lastSearch().nodes, 256u) << size;
+        EXPECT_EQ(control.permille, 1000u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Halts,
+                         testing::Values(Halt{"StopBeforeTheSearch", true, 1'000'000},
+                                         Halt{"BudgetOfOneNode", false, 1}),
+                         [](const testing::TestParamInfo<Halt>& info) { return info.param.name; });
+
+class LevelFive : public testing::TestWithParam<unsigned> {};
+
+// Through the game as the program plays it, from random positions of every
+// stage: the move made is one of the position's legal moves.
+TEST_P(LevelFive, NeverPlaysAnIllegalMove)
+{
+    RandomRestore restore;
+    Rng::Global().Seed(5);
+    const unsigned size = GetParam();
+    std::mt19937 rng(size);
+    HeadlessView view;
+    view.quiet = true;
+    TGame game(view);
+    game.Init();
+    game.setSearchNodes(3000);
+    for (int i = 0; i < 60; ++i) {
+        const unsigned empties = 1 + rng() % (size * size - 5);
+        const Position before = randomPosition(size, rng(), empties);
+        before.writeTo(game);
+        game.Result = raw(GameResult::Open);
+        game.Skill[raw(before.toMove())] = SearchLevel;
+        game.ComputerMove();
+        const Position after = Position::from(game);
+        const std::vector<Move> moves = legalMoves(before);
+        EXPECT_TRUE(std::any_of(moves.begin(), moves.end(),
+                                [&](Move m) { return before.play(m) == after; }))
+            << "position " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, LevelFive, testing::Values(8u, 10u, 12u));
+
+struct Fault {
+    const char* name;
+    std::function<void(TGame&)> spoil;
+};
+
+class Faults : public testing::TestWithParam<Fault> {};
+
+TEST_P(Faults, RaiseInternalErrorAndLeaveTheBoard)
+{
+    HeadlessView view;
+    TGame game(view);
+    game.Init();
+    game.Skill[1] = SearchLevel;
+    GetParam().spoil(game);
+    const std::vector<std::string> board = owners(game);
+    try {
+        game.ComputerMove();
+        FAIL() << "no error";
+    } catch (const ETumbrikBar& e) {
+        EXPECT_STREQ(e.what(), "Internal error");
+    }
+    EXPECT_EQ(owners(game), board);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Faults,
+    testing::Values(Fault{"SkillZero", [](TGame& g) { g.Skill[1] = 0; }},
+                    Fault{"SkillSix", [](TGame& g) { g.Skill[1] = LevelCount + 1; }},
+                    Fault{"FinishedGame", [](TGame& g) { g.Result = raw(GameResult::Draw); }},
+                    Fault{"OwnerThree", [](TGame& g) { g.Board(0, 0) = 3; }},
+                    Fault{"StoneCountOutOfStep", [](TGame& g) { ++g.StoneCount[2]; }},
+                    Fault{"BoardWhoseGameIsOver",
+                          [](TGame& g) {
+                              setPosition(g, {"XXXXXXXX", "XXXXXXXX", "XXXXXXXX", "XXXXXXXX",
+                                              "XXXXXXXX", "XXXXXXOO", "XXXXXXO.", "XXXXXXO."});
+                          }}),
+    [](const testing::TestParamInfo<Fault>& info) { return info.param.name; });
+
+} // namespace
