@@ -116,6 +116,25 @@ void BM_StatusPanelRepaint(benchmark::State& state)
     }
 }
 
+// What showing any new position costs the window, a move's as an undo's: the
+// board drawn once and the status panel's new texts, painted with it. The two
+// positions alternate, so every text changes each time.
+void BM_ShowPosition(benchmark::State& state)
+{
+    setUpHistory(static_cast<int>(state.range(0)), state.range(1) != 0, state.range(2) != 0, 10);
+    TGame& game = form->game();
+    const TGame positions[2] = {GameHistory::stateOf(game), [&] {
+                                    form->Zpttah1Click();
+                                    return GameHistory::stateOf(game);
+                                }()};
+    int n = 0;
+    for (auto _ : state) {
+        GameHistory::restoreState(game, positions[++n % 2]);
+        form->Draw(game);
+        form->UpdateStatus();
+    }
+}
+
 void BM_Draw(benchmark::State& state)
 {
     setUp(static_cast<int>(state.range(0)), state.range(1) != 0, state.range(2) != 0, 10);
@@ -153,6 +172,11 @@ BENCHMARK(BM_Draw)
 BENCHMARK(BM_SnapshotRoundTrip)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ConsistencyCheck)->ArgName("size")->Arg(8)->Arg(12)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StatusPanelRepaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShowPosition)
+    ->ArgNames({"size", "grid", "hints"})
+    ->Args({12, 1, 1})
+    ->Args({8, 0, 0})
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UndoRedo)
     ->ArgNames({"size", "grid", "hints"})
     ->Args({12, 1, 1})
