@@ -8,6 +8,7 @@
 
 #include "engine/etumbrikbar.h"
 #include "engine/levels.h"
+#include "engine/random.h"
 
 namespace {
 constexpr std::uint64_t MaxNodes = 1'000'000'000'000;
@@ -121,6 +122,7 @@ std::string EngineProtocol::answer(const std::string& line)
         if (command == "genmove") return genmove(args);
         if (command == "showboard") return showboard(args);
         if (command == "nodes") return nodes(args);
+        if (command == "seed") return seed(args);
         if (command == "quit") return quit(args);
         return refusal("unknown command: " + quoted(command));
     } catch (const Refused& e) {
@@ -202,6 +204,16 @@ std::string EngineProtocol::nodes(const Args& args)
     requireCount(args, 1, 1, "nodes K");
     game_.setSearchNodes(
         number(args[0], 1, MaxNodes, "node budget must be 1 to " + std::to_string(MaxNodes)));
+    return success("");
+}
+
+// A fixed seed makes a match repeatable: every later draw of every level
+// follows from it.
+std::string EngineProtocol::seed(const Args& args)
+{
+    requireCount(args, 1, 1, "seed S");
+    constexpr std::uint64_t largest = std::numeric_limits<std::uint64_t>::max();
+    Rng::Global().Seed(number(args[0], 0, largest, "seed must be 0 to " + std::to_string(largest)));
     return success("");
 }
 

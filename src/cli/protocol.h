@@ -8,8 +8,8 @@
 #include "engine/tgame.h"
 
 // The engine behind a line protocol, one command a line: "boardsize N",
-// "clear_board", "play P X Y", "genmove P [LEVEL]", "showboard", "nodes K" and
-// "quit". Every answer is "= " and the result or "? " and a one-line message,
+// "clear_board", "play P X Y", "genmove P [LEVEL]", "showboard", "nodes K",
+// "seed S" and "quit". Every answer is "= " and the result or "? " and a one-line message,
 // closed by an empty line. The game ends as soon as either side has no move,
 // so there is no pass.
 class EngineProtocol {
@@ -38,6 +38,7 @@ private:
     std::string genmove(const Args& args);
     std::string showboard(const Args& args) const;
     std::string nodes(const Args& args);
+    std::string seed(const Args& args);
     std::string quit(const Args& args);
 
     void newGame(unsigned size);

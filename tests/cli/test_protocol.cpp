@@ -139,6 +139,12 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"NodesPastLargest", "", "nodes 1000000000001", BadBudget},
         AnswerCase{"NodesNegative", "", "nodes -5", BadBudget},
         AnswerCase{"NodesMissing", "", "nodes", refused("usage: nodes K")},
+        AnswerCase{"SeedZero", "", "seed 0", Ok},
+        AnswerCase{"SeedLargest", "", "seed 18446744073709551615", Ok},
+        AnswerCase{"SeedPastLargest", "", "seed 18446744073709551616",
+                   refused("seed must be 0 to 18446744073709551615")},
+        AnswerCase{"SeedWord", "", "seed one", refused("not a whole number: 'one'")},
+        AnswerCase{"SeedMissing", "", "seed", refused("usage: seed S")},
         AnswerCase{"QuitExtra", "", "quit now", refused("usage: quit")},
         AnswerCase{"EmptyLine", "", "", ""}, AnswerCase{"BlankLine", "", " \t\r", ""},
         AnswerCase{"Unknown", "", "undo", refused("unknown command: 'undo'")},
@@ -174,6 +180,23 @@ TEST(Protocol, NodesSetsTheBudgetOfLaterMovesAcrossGames)
     EXPECT_EQ(engine.game().searchNodes(), 1234u);
     EXPECT_EQ(engine.answer("nodes 0"), BadBudget);
     EXPECT_EQ(engine.game().searchNodes(), 1234u);
+}
+
+// The same seed gives the same match, level 1's chance and level 5's tie
+// breaks included; another seed another one.
+TEST(Protocol, SeedMakesAMatchRepeatable)
+{
+    RandomRestore restore;
+    const auto match = [](const std::string& seed) {
+        EngineProtocol engine;
+        setUp(engine, "seed " + seed + "\nnodes 2000\nboardsize 10");
+        std::string moves;
+        for (int i = 0; i < 30 && moves.find('?') == std::string::npos; ++i)
+            moves += engine.answer(i % 2 ? "genmove 2 5" : "genmove 1 1");
+        return moves;
+    };
+    EXPECT_EQ(match("7"), match("7"));
+    EXPECT_NE(match("7"), match("8"));
 }
 
 TEST(Protocol, ShortestGameEndsWhenTheSideToMoveHasNoMove)
