@@ -20,7 +20,6 @@
 #include <cstdint>
 #include <exception>
 #include <initializer_list>
-#include <thread>
 #include <utility>
 
 #include "common/formfont.h"
@@ -767,20 +766,23 @@ bool TForm1::RunSearch(SearchControl& control, const std::function<void()>& work
     const MoveWait wait(searchDepth_, turnDepth_ > 0, *this);
     std::exception_ptr failure;
     std::atomic<bool> finished{false};
-    std::thread thread([&] {
+    const std::unique_ptr<QThread> thread(QThread::create([&] {
         try {
             work();
         } catch (...) {
             failure = std::current_exception();
         }
         finished = true;
-    });
+    }));
+    // The name shows in debuggers and process lists.
+    thread->setObjectName(QStringLiteral("tumbrik-search"));
+    thread->start();
     bool givenUp = false;
     {
         // The thread never outlives the wait, also when an event handler throws.
         const auto joined = qScopeGuard([&] {
             control.stop = true;
-            thread.join();
+            thread->wait();
         });
         const int gaugeMax = ui->Gauge1->MaxValue();
         while (!finished) {

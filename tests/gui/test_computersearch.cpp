@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QFile>
 #include <QTimer>
 #include <atomic>
 #include <gtest/gtest.h>
@@ -39,12 +40,17 @@ protected:
     Position afterMove = Position::start(8);
 };
 
-// The threads of this process, where the system lists them.
-int threadCount()
+// How many threads of this process carry the search thread's name, where the
+// system lists them.
+int searchThreads()
 {
-    return int(QDir(QStringLiteral("/proc/self/task"))
-                   .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
-                   .size());
+    int found = 0;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == "tumbrik-search") ++found;
+    }
+    return found;
 }
 
 class QuietRunWindow : public TestRunWindow {
@@ -114,15 +120,15 @@ TEST_F(ComputerSearch, NewGameStopsTheSearchAndNoMoveIsMade)
 TEST_F(ComputerSearch, CloseStopsTheSearchAndClosesWithoutAMove)
 {
     startEndlessSearchGame();
-    const int threadsBefore = threadCount();
+    ASSERT_EQ(searchThreads(), 0);
     int threadsDuring = 0;
     computerMoveWith([&] {
-        threadsDuring = threadCount();
+        threadsDuring = searchThreads();
         form->close();
     });
     EXPECT_FALSE(form->isVisible());
-    EXPECT_EQ(threadsDuring, threadsBefore + 1) << "the search had a thread of its own";
-    EXPECT_EQ(threadCount(), threadsBefore) << "and left none behind";
+    EXPECT_EQ(threadsDuring, 1) << "the search had a thread of its own";
+    EXPECT_EQ(searchThreads(), 0) << "and left none behind";
     EXPECT_EQ(Position::from(game()), afterMove) << "the computer made no move";
     EXPECT_TRUE(boxes.empty());
 }
