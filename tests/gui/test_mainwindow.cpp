@@ -124,14 +124,15 @@ struct Component {
     const char* english; // the text in English
 };
 
-// The components in their places, their texts fitting their boxes in both
-// languages.
-class ComponentTest : public MainWindowTest,
-                      public testing::WithParamInterface<std::tuple<Component, Language>> {
+// A main window in the language that a case's second part names: the language
+// is installed before the window is made and removed after it is gone.
+template <typename Case>
+class MainWindowInLanguage : public MainWindowTest,
+                             public testing::WithParamInterface<std::tuple<Case, Language>> {
 protected:
     void SetUp() override
     {
-        language.emplace(std::get<1>(GetParam()));
+        language.emplace(std::get<1>(this->GetParam()));
         MainWindowTest::SetUp();
     }
     void TearDown() override
@@ -141,6 +142,10 @@ protected:
     }
     std::optional<InstalledLanguage> language;
 };
+
+// The components in their places, their texts fitting their boxes in both
+// languages.
+class ComponentTest : public MainWindowInLanguage<Component> {};
 
 TEST_P(ComponentTest, StandsInItsPlaceWithItsText)
 {
@@ -940,21 +945,7 @@ struct HelpCase {
 };
 
 // The Czech pages lie beside the program, the English ones in its folder "en".
-class HelpMenuTest : public MainWindowTest,
-                     public testing::WithParamInterface<std::tuple<HelpCase, Language>> {
-protected:
-    void SetUp() override
-    {
-        language.emplace(std::get<1>(GetParam()));
-        MainWindowTest::SetUp();
-    }
-    void TearDown() override
-    {
-        MainWindowTest::TearDown();
-        language.reset();
-    }
-    std::optional<InstalledLanguage> language;
-};
+class HelpMenuTest : public MainWindowInLanguage<HelpCase> {};
 
 TEST_P(HelpMenuTest, ShowsItsPageInTheModalViewer)
 {

@@ -83,6 +83,17 @@ protected:
 
     int countedGames() const { return valueOf(4) + valueOf(6) + valueOf(7); }
 
+    // 40 games of "vysoká" against "střední" from a fixed seed; the tally that
+    // the same series on a headless game comes to.
+    TestTally seededRun();
+
+    // "Uložit..." with the file dialog answering `answer` (cancelled when empty).
+    void saveReportAs(const std::optional<QString>& answer)
+    {
+        TFileDialog::presetAnswer(answer);
+        QTest::mouseClick(ui6().Button2, Qt::LeftButton);
+    }
+
     // Runs f at every pass of pending events until it returns true.
     void whilePumping(std::function<bool()> f) { repeatUntil(&form6, std::move(f), 0); }
 
@@ -201,12 +212,17 @@ TestTally replay(int games, unsigned tested, unsigned compared, std::uint64_t se
     return tally;
 }
 
-TEST_F(TestWindow, SavesTheReportByteForByte)
+TestTally TestWindow::seededRun()
 {
     const TestTally expected = replay(40, 3, 2, 2024);
     Rng::Global().Seed(2024);
     run(QStringLiteral("40"), 2, 1);
+    return expected;
+}
 
+TEST_F(TestWindow, SavesTheReportByteForByte)
+{
+    const TestTally expected = seededRun();
     TestReport r;
     r.requested = 40;
     r.tally = expected;
@@ -236,8 +252,7 @@ TEST_F(TestWindow, SavesTheReportByteForByte)
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("report.txt"));
-    TFileDialog::presetAnswer(path);
-    QTest::mouseClick(ui6().Button2, Qt::LeftButton);
+    saveReportAs(path);
     EXPECT_TRUE(messages.empty());
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -250,10 +265,7 @@ class EnglishTestWindow : private InLanguage<Language::English>, public TestWind
 
 TEST_F(EnglishTestWindow, SavesTheEnglishReportItShows)
 {
-    const TestTally expected = replay(40, 3, 2, 2024);
-    Rng::Global().Seed(2024);
-    run(QStringLiteral("40"), 2, 1);
-
+    const TestTally expected = seededRun();
     TestReport r;
     r.requested = 40;
     r.tally = expected;
@@ -274,8 +286,7 @@ TEST_F(EnglishTestWindow, SavesTheEnglishReportItShows)
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("report.txt"));
-    TFileDialog::presetAnswer(path);
-    QTest::mouseClick(ui6().Button2, Qt::LeftButton);
+    saveReportAs(path);
     EXPECT_TRUE(messages.empty());
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -605,15 +616,13 @@ TEST_F(TestWindow, SaveReplacesAFileAndCancelWritesNothing)
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("old content that is longer than the report would ever be\r\n");
     }
-    TFileDialog::presetAnswer(std::nullopt);
-    QTest::mouseClick(ui6().Button2, Qt::LeftButton);
+    saveReportAs(std::nullopt);
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().startsWith("old content"));
     file.close();
 
-    TFileDialog::presetAnswer(path);
-    QTest::mouseClick(ui6().Button2, Qt::LeftButton);
+    saveReportAs(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray saved = file.readAll();
     EXPECT_EQ(saved.count("\r\n"), 9);
@@ -626,8 +635,7 @@ TEST_F(TestWindow, UnwritableFileIsReportedAndTheReportKept)
     const QString before = ui6().Memo1->toPlainText();
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("chybí/result.txt"));
-    TFileDialog::presetAnswer(path);
-    QTest::mouseClick(ui6().Button2, Qt::LeftButton);
+    saveReportAs(path);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].kind, MessageKind::Error);
     EXPECT_TRUE(messages[0].text.contains(QDir::toNativeSeparators(path)))
@@ -648,8 +656,7 @@ TEST_F(TestWindow, FullDiskIsReportedAndTheOlderFileKept)
     const QString before = ui6().Memo1->toPlainText();
 
     const QString path = disk.path(QStringLiteral("result.txt"));
-    TFileDialog::presetAnswer(path);
-    QTest::mouseClick(ui6().Button2, Qt::LeftButton);
+    saveReportAs(path);
 
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].kind, MessageKind::Error);
