@@ -130,13 +130,8 @@ SelfplayResult engineSeries(const SelfplayOptions& o)
     if (o.memory) {
         static_cast<SeriesTally&>(r) = playSeries(game, o.levelA, o.levelB, 1);
         const auto first = residentKiB();
-        const SeriesTally rest = playSeries(game, o.levelA, o.levelB, o.games - 1);
+        static_cast<SeriesTally&>(r) += playSeries(game, o.levelA, o.levelB, o.games - 1);
         const auto last = residentKiB();
-        r.games += rest.games;
-        r.wins1 += rest.wins1;
-        r.wins2 += rest.wins2;
-        r.draws += rest.draws;
-        r.moves += rest.moves;
         std::printf("memory games=%llu rss_kib_after_first=%lu rss_kib_after_last=%lu "
                     "peak_kib_after_first=%lu peak_kib_after_last=%lu\n",
                     r.games, first.first, last.first, first.second, last.second);

@@ -59,9 +59,8 @@ public:
     // thread and wait for it while its own events go on; it then returns false
     // when the game has been given up meanwhile (the search was told to stop,
     // and no move may follow). Here it runs on the calling thread.
-    virtual bool RunSearch(SearchControl& control, const std::function<void()>& work)
+    virtual bool RunSearch(SearchControl&, const std::function<void()>& work)
     {
-        (void)control;
         work();
         return true;
     }

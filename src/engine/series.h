@@ -8,6 +8,16 @@ struct SeriesTally {
     unsigned long long wins2 = 0;
     unsigned long long draws = 0;
     unsigned long long moves = 0;
+
+    SeriesTally& operator+=(const SeriesTally& other)
+    {
+        games += other.games;
+        wins1 += other.wins1;
+        wins2 += other.wins2;
+        draws += other.draws;
+        moves += other.moves;
+        return *this;
+    }
 };
 
 // Computer-against-computer games as the test mode plays them: each a new game

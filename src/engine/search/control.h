@@ -10,9 +10,9 @@ struct SearchControl {
     std::atomic<bool> stop{false};
     // How much of its node budget the search has used, 0 ... 1000.
     std::atomic<unsigned> permille{0};
-    // Set by the search just before it returns, for whoever waited for it.
+    // The nodes searched, set by the search just before it returns, for
+    // whoever waited for it.
     std::uint64_t nodes = 0;
-    unsigned depth = 0;
 };
 
 namespace search {

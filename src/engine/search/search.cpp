@@ -36,7 +36,6 @@ Move Searcher::bestMove(const Position& position, const std::vector<Move>& rootO
             best = bestMoveOf<12>(position, rootOrder, nodes, control);
     }
     control.nodes = stats_.nodes;
-    control.depth = stats_.depth;
     control.permille = 1000;
     return best;
 }
