@@ -9,20 +9,11 @@
 
 #include "mainwindow/canberrasoundplayer.h"
 #include "mainwindow/wavfile.h"
+#include "openerror.h"
 #include "soundserver.h"
 #include "wavebytes.h"
 
 namespace {
-std::string openError(SoundPlayer& player)
-{
-    try {
-        player.Open();
-    } catch (const std::runtime_error& e) {
-        return e.what();
-    }
-    return "(no error)";
-}
-
 // How long the player reports playing, up to a limit, while `during` runs
 // once at the start of the wait.
 qint64 playingTime(SoundPlayer& player, const std::function<void()>& during = {})

@@ -11,6 +11,7 @@
 
 #include "mainwindow/qtsoundplayer.h"
 #include "mainwindow/wavfile.h"
+#include "openerror.h"
 #include "wavebytes.h"
 #ifdef TUMBRIK_HAVE_CANBERRA
 #include "mainwindow/canberrasoundplayer.h"
@@ -20,16 +21,6 @@ namespace {
 QString programDirFile(const QString& name)
 {
     return QDir(QCoreApplication::applicationDirPath()).filePath(name);
-}
-
-std::string openError(SoundPlayer& player)
-{
-    try {
-        player.Open();
-    } catch (const std::runtime_error& e) {
-        return e.what();
-    }
-    return "(no error)";
 }
 
 // What holds for every player the program may be built with.

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+#include "mainwindow/soundplayer.h"
+
+// The message with which a player refuses to open, or "(no error)".
+inline std::string openError(SoundPlayer& player)
+{
+    try {
+        player.Open();
+    } catch (const std::runtime_error& e) {
+        return e.what();
+    }
+    return "(no error)";
+}
