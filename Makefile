@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tumbrik authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The commands of the README: `make run`, `make test`, `make bench` and
 # `make package`. Each installs what is missing first, so a fresh Debian
 # machine needs nothing else. `make run` and `make package` need only what

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tumbrik authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // tumbrik-selfplay: computer-against-computer series exactly as the test mode
 // plays them, and perft counts on the rules core from the start position.
 #include "selfplay.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tumbrik authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The self-play series run through the real test window, to show what the
 // window costs around the engine.
 #include <QAbstractEventDispatcher>

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tumbrik authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Removes every file that the last install listed, then the program's own
 # folder and the folders in it once they are empty. Shared folders (bin,
 # share/icons/...) are left.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tumbrik authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // tumbrik-engine: the game's engine behind a line protocol on standard input
 // and output, for matches against other programs and for scripts.
 #include <csignal>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tumbrik authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "series.h"
 
 SeriesTally playSeries(TGame& game, unsigned levelA, unsigned levelB, unsigned long long games)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tumbrik authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <QImage>
@@ -16,7 +19,7 @@
 #include "mainwindow/canvas.h"
 #include "mainwindow/gamehistory.h"
 #include "mainwindow/renderer.h"
-#include "mainwindow/soundplayer.h"
+#include "sound/soundplayer.h"
 
 class QAction;
 class QObject;

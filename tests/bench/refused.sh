@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Tumbrik authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs a program with the given arguments and passes when it refuses them:
 # exit status 2, one line on standard error, nothing on standard output.
 program=$1
