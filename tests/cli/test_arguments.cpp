@@ -65,8 +65,9 @@ TEST_P(EngineCommandLine, AnswersLikeTumbrik)
     std::ostringstream out;
     std::ostringstream err;
     const ArgumentCase& c = GetParam();
-    EXPECT_EQ(EngineArguments::handle(c.arguments, out, err, environment({{"LANG", "cs_CZ.UTF-8"}})),
-              c.status);
+    EXPECT_EQ(
+        EngineArguments::handle(c.arguments, out, err, environment({{"LANG", "cs_CZ.UTF-8"}})),
+        c.status);
     EXPECT_EQ(out.str().substr(0, c.outStart.size()), c.outStart);
     if (c.outStart.empty()) {
         EXPECT_EQ(out.str(), "");
@@ -77,19 +78,22 @@ TEST_P(EngineCommandLine, AnswersLikeTumbrik)
 const std::string Usage = "Použití: tumbrik-engine [--help | --version]\n";
 const std::string Version = "Tumbrik ";
 
-INSTANTIATE_TEST_SUITE_P(
-    Arguments, EngineCommandLine,
-    testing::Values(
-        ArgumentCase{{}, std::nullopt, "", ""}, ArgumentCase{{"--help"}, 0, Usage, ""},
-        ArgumentCase{{"-h"}, 0, Usage, ""}, ArgumentCase{{"--version"}, 0, Version, ""},
-        ArgumentCase{{"-v"}, 0, Version, ""}, ArgumentCase{{"--version", "--help"}, 0, Usage, ""},
-        ArgumentCase{{"--help", "x"}, 2, "",
-                     "tumbrik-engine: neznámý argument „x“; volby vypíše tumbrik-engine --help\n"},
-        ArgumentCase{{"--"}, 2, "",
-                     "tumbrik-engine: neznámý argument „--“; volby vypíše tumbrik-engine --help\n"},
-        ArgumentCase{{"--helps"}, 2, "",
-                     "tumbrik-engine: neznámý argument „--helps“; volby vypíše tumbrik-engine "
-                     "--help\n"}));
+std::string refusal(const std::string& argument)
+{
+    return "tumbrik-engine: neznámý argument „" + argument +
+           "“; volby vypíše tumbrik-engine --help\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(Arguments, EngineCommandLine,
+                         testing::Values(ArgumentCase{{}, std::nullopt, "", ""},
+                                         ArgumentCase{{"--help"}, 0, Usage, ""},
+                                         ArgumentCase{{"-h"}, 0, Usage, ""},
+                                         ArgumentCase{{"--version"}, 0, Version, ""},
+                                         ArgumentCase{{"-v"}, 0, Version, ""},
+                                         ArgumentCase{{"--version", "--help"}, 0, Usage, ""},
+                                         ArgumentCase{{"--help", "x"}, 2, "", refusal("x")},
+                                         ArgumentCase{{"--"}, 2, "", refusal("--")},
+                                         ArgumentCase{{"--helps"}, 2, "", refusal("--helps")}));
 
 TEST(EngineCommandLine, EnglishUnderAnEnglishLocale)
 {
