@@ -6,8 +6,10 @@
 #include <csignal>
 #include <exception>
 #include <iostream>
+#include <optional>
 #include <string>
 
+#include "cli/arguments.h"
 #include "cli/linereader.h"
 #include "cli/protocol.h"
 
@@ -16,8 +18,11 @@ namespace {
 constexpr std::size_t MaxLineLength = 4096;
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    if (const std::optional<int> status = EngineArguments::handle(
+            {argv + 1, argv + argc}, std::cout, std::cerr, EngineArguments::processEnvironment()))
+        return *status;
     // A controller that goes away ends the loop through a failed write
     // instead of killing the program in the middle of an answer.
     std::signal(SIGPIPE, SIG_IGN);

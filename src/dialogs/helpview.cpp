@@ -11,6 +11,7 @@
 
 #include "common/language.h"
 #include "common/messages.h"
+#include "paths/datafolder.h"
 
 namespace {
 HelpView::ExternalOpener& externalOpener()
@@ -41,11 +42,11 @@ QString missingPage(const QString& page, const QString& directory)
         .arg(page.toHtmlEscaped(), QDir::toNativeSeparators(directory).toHtmlEscaped());
 }
 
-// The Czech pages lie beside the program, the English ones in a folder of their own.
+// The Czech pages lie in the program's data folder, the English ones in a folder of their own.
 QString pagesOfTheLanguage()
 {
-    const QString program = QCoreApplication::applicationDirPath();
-    return currentLanguage() == Language::English ? program + QStringLiteral("/en") : program;
+    const QString data = dataFolder();
+    return currentLanguage() == Language::English ? data + QStringLiteral("/en") : data;
 }
 } // namespace
 
