@@ -27,10 +27,10 @@
 
 #include "common/formfont.h"
 #include "common/messages.h"
-#include "common/textfile.h"
 #include "dialogs/aboutbox.h"
 #include "dialogs/helpwindow.h"
 #include "engine/levels.h"
+#include "mainwindow/recordfile.h"
 #include "mainwindow/testrunwindow.h"
 #include "ui_mainwindow.h"
 
@@ -508,7 +508,7 @@ void TForm1::Zaznam1Click()
 void TForm1::Uloitzznam1Click()
 {
     showingErrors(this, [this] {
-        if (SaveDialog1.Execute()) TextFile::writeLines(SaveDialog1.FileName, game_.GameRecord);
+        if (SaveDialog1.Execute()) saveRecord(SaveDialog1.FileName, game_.GameRecord);
     });
 }
 
@@ -516,7 +516,7 @@ void TForm1::Nastzznam1Click()
 {
     // The list changes only once the whole file has been read.
     showingErrors(this, [this] {
-        if (OpenDialog1.Execute()) game_.GameRecord = TextFile::readLines(OpenDialog1.FileName);
+        if (OpenDialog1.Execute()) game_.GameRecord = loadRecord(OpenDialog1.FileName);
     });
 }
 
