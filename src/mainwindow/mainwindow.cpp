@@ -25,6 +25,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "common/centre.h"
 #include "common/formfont.h"
 #include "common/messages.h"
 #include "dialogs/aboutbox.h"
@@ -686,11 +687,7 @@ void TForm1::showEvent(QShowEvent* event)
 {
     if (!centred_ && !event->spontaneous()) {
         centred_ = true;
-        if (const QScreen* screen = this->screen()) {
-            QRect frame = frameGeometry();
-            frame.moveCenter(screen->availableGeometry().center());
-            move(frame.topLeft());
-        }
+        centreOnScreen(*this, screen());
     }
     QMainWindow::showEvent(event);
 }
