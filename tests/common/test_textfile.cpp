@@ -671,18 +671,23 @@ protected:
         ASSERT_TRUE(folder.isValid());
         ASSERT_TRUE(QFile::exists(child)) << child.toStdString();
         const bool root = ::geteuid() == 0;
-        const mode_t mode = folderClosed_ ? (root ? 0755 : 0555) : (root ? 0777 : 0755);
-        ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), mode), 0);
+        mode_ = folderClosed_ ? (root ? 0755 : 0555) : (root ? 0777 : 0755);
+        ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), mode_), 0);
     }
     void TearDown() override { ::chmod(QFile::encodeName(folder.path()).constData(), 0700); }
 
+    // The folder is opened to the test for it, as a folder closed to the
+    // user may have been open when the file was made.
     void putOld() const
     {
+        const QByteArray where = QFile::encodeName(folder.path());
+        ASSERT_EQ(::chmod(where.constData(), 0700), 0);
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         ASSERT_EQ(file.write(oldRecord), oldRecord.size());
         file.close();
         ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0666), 0);
+        ASSERT_EQ(::chmod(where.constData(), mode_), 0);
     }
 
     // Starts the save; its messages come through the returned pipe.
@@ -777,6 +782,7 @@ protected:
 
 private:
     bool folderClosed_;
+    mode_t mode_ = 0700;
 };
 
 TEST_F(KilledSave, LeavesTheOldFileOrTheNewOneWhole)
