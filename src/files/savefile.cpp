@@ -12,8 +12,6 @@
 #include <unistd.h>
 #include <vector>
 
-#include "files/regularfile.h"
-
 namespace {
 constexpr std::size_t Piece = 64 * 1024;
 
@@ -124,9 +122,11 @@ bool takeOverOwnership(int fd, const struct stat& old)
 {
     struct stat made {};
     if (::fstat(fd, &made) != 0) return false;
-    if ((made.st_uid != old.st_uid || made.st_gid != old.st_gid) &&
-        ::fchown(fd, old.st_uid, old.st_gid) != 0 && made.st_gid != old.st_gid)
-        ::fchown(fd, uid_t(-1), old.st_gid);
+    const bool same = made.st_uid == old.st_uid && made.st_gid == old.st_gid;
+    if (!same && ::fchown(fd, old.st_uid, old.st_gid) != 0 && made.st_gid != old.st_gid &&
+        ::fchown(fd, uid_t(-1), old.st_gid) != 0) {
+        // Not even the group: the new file is the user's own, as a new file is.
+    }
     // After fchown, which clears the set-user-ID and set-group-ID bits.
     return ::fchmod(fd, old.st_mode & 07777) == 0;
 }
