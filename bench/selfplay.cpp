@@ -81,6 +81,13 @@ SelfplayOptions parseOptions(int argc, char** argv)
     return o;
 }
 
+// The window's run is one press of its button: it has no moment after the
+// first game at which to look.
+void refuseCombinations(const SelfplayOptions& o)
+{
+    if (o.memory && o.window) throw std::invalid_argument("--memory cannot be used with --window");
+}
+
 // Times every search of the searching level and adds up its nodes.
 class TimingView : public HeadlessView {
 public:
@@ -173,14 +180,29 @@ MenuItem sizeItem(unsigned size)
     return size == 8 ? MenuItem::N8x8 : size == 10 ? MenuItem::N10x10 : MenuItem::N12x12;
 }
 
+namespace {
+// A whole number, and below one game a second three decimals, where a whole
+// number would read 0.
+std::string gamesPerSecond(double rate)
+{
+    char text[64];
+    if (rate < 1)
+        std::snprintf(text, sizeof text, "%.3f", std::floor(rate * 1000) / 1000);
+    else
+        std::snprintf(text, sizeof text, "%.0f", std::floor(rate));
+    return text;
+}
+} // namespace
+
 std::string summaryLine(const SelfplayResult& r)
 {
     char line[256];
     const double rate = r.seconds > 0 ? static_cast<double>(r.games) / r.seconds : 0.0;
     std::snprintf(line, sizeof line,
                   "games=%llu wins1=%llu wins2=%llu draws=%llu moves=%llu seconds=%.3f "
-                  "games_per_s=%.0f",
-                  r.games, r.wins1, r.wins2, r.draws, r.moves, r.seconds, std::floor(rate));
+                  "games_per_s=%s",
+                  r.games, r.wins1, r.wins2, r.draws, r.moves, r.seconds,
+                  gamesPerSecond(rate).c_str());
     return line;
 }
 
@@ -188,6 +210,7 @@ int main(int argc, char** argv)
 {
     try {
         const SelfplayOptions o = parseOptions(argc, argv);
+        refuseCombinations(o);
         if (o.seed) Rng::Global().Seed(*o.seed);
         if (o.perft) {
             runPerft(o);

@@ -15,6 +15,8 @@
 
 namespace {
 constexpr std::uint64_t MaxNodes = 1'000'000'000'000;
+// A day.
+constexpr std::uint64_t MaxSeconds = 86'400;
 
 // A command that cannot be carried out; its message becomes the answer.
 class Refused : public std::runtime_error {
@@ -27,15 +29,27 @@ std::string success(const std::string& result)
     return "= " + result + "\n\n";
 }
 
+// A byte outside ASCII as \xHH, so that every answer is valid UTF-8.
+void appendAscii(std::string& text, char c, char control)
+{
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x80) {
+        text.push_back(byte < 0x20 || byte == 0x7F ? control : c);
+        return;
+    }
+    const char* const digits = "0123456789abcdef";
+    text += "\\x";
+    text.push_back(digits[byte >> 4]);
+    text.push_back(digits[byte & 0xF]);
+}
+
 // Echoed input stays short and on one line, whatever bytes it held.
 std::string quoted(const std::string& token)
 {
     constexpr std::size_t Shown = 24;
     std::string shown;
-    for (const char c : token.substr(0, Shown)) {
-        const auto byte = static_cast<unsigned char>(c);
-        shown.push_back(byte < 0x20 || byte == 0x7F ? '?' : c);
-    }
+    for (const char c : token.substr(0, Shown))
+        appendAscii(shown, c, '?');
     if (token.size() > Shown) shown += "...";
     return "'" + shown + "'";
 }
@@ -45,7 +59,7 @@ std::string oneLine(const std::string& message)
 {
     std::string line;
     for (const char c : message)
-        line.push_back(static_cast<unsigned char>(c) < 0x20 ? ' ' : c);
+        appendAscii(line, c, ' ');
     return line.empty() ? "error" : line;
 }
 
@@ -126,6 +140,7 @@ std::string EngineProtocol::answer(const std::string& line)
         if (command == "showboard") return showboard(args);
         if (command == "nodes") return nodes(args);
         if (command == "seed") return seed(args);
+        if (command == "time") return time(args);
         if (command == "quit") return quit(args);
         return refusal("unknown command: " + quoted(command));
     } catch (const Refused& e) {
@@ -217,6 +232,16 @@ std::string EngineProtocol::seed(const Args& args)
     requireCount(args, 1, 1, "seed S");
     constexpr std::uint64_t largest = std::numeric_limits<std::uint64_t>::max();
     Rng::Global().Seed(number(args[0], 0, largest, "seed must be 0 to " + std::to_string(largest)));
+    return success("");
+}
+
+// A searching move that would take longer ends when its time runs out, with
+// the best move found so far.
+std::string EngineProtocol::time(const Args& args)
+{
+    requireCount(args, 1, 1, "time S");
+    view_.timeLimit = std::chrono::seconds(
+        number(args[0], 0, MaxSeconds, "time must be 0 to " + std::to_string(MaxSeconds)));
     return success("");
 }
 

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/headlessview.h"
+#include "cli/protocolview.h"
 #include "engine/tgame.h"
 
 // The engine behind a line protocol, one command a line: "boardsize N",
 // "clear_board", "play P X Y", "genmove P [LEVEL]", "showboard", "nodes K",
-// "seed S" and "quit". Every answer is "= " and the result or "? " and a one-line message,
-// closed by an empty line. The game ends as soon as either side has no move,
-// so there is no pass.
+// "seed S", "time S" and "quit". Every answer is "= " and the result or "? " and a one-line
+// message, closed by an empty line. The game ends as soon as either side has no move, so there is
+// no pass.
 class EngineProtocol {
 public:
     EngineProtocol();
@@ -28,6 +28,9 @@ public:
     static std::string refusal(const std::string& message);
 
     bool quitRequested() const { return quit_; }
+    // The input that a search reads on while it runs: a quit in it or its end
+    // cuts the search short.
+    void watchInput(EngineInput* input) { view_.input = input; }
     const TGame& game() const { return game_; }
     // For tests that set up a position the commands cannot reach.
     TGame& game() { return game_; }
@@ -42,6 +45,7 @@ private:
     std::string showboard(const Args& args) const;
     std::string nodes(const Args& args);
     std::string seed(const Args& args);
+    std::string time(const Args& args);
     std::string quit(const Args& args);
 
     void newGame(unsigned size);
@@ -49,7 +53,7 @@ private:
     // Refuses a cell outside the current board.
     std::uint8_t coordinate(const std::string& token) const;
 
-    HeadlessView view_;
+    ProtocolView view_;
     TGame game_{view_};
     bool quit_ = false;
 };

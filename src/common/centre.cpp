@@ -4,16 +4,23 @@
 #include "common/centre.h"
 
 #include <QGuiApplication>
-#include <QRect>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
+
+QPoint centredPosition(const QRect& area, const QSize& outer)
+{
+    return {area.x() + std::max(0, (area.width() - outer.width()) / 2),
+            area.y() + std::max(0, (area.height() - outer.height()) / 2)};
+}
+
+void centreOnScreen(QWidget& window, const QScreen* screen)
+{
+    if (!screen) return;
+    window.move(centredPosition(screen->availableGeometry(), window.frameGeometry().size()));
+}
 
 void centreOnPrimaryScreen(QWidget& window)
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen) return;
-    const QRect area = screen->geometry();
-    const QRect outer = window.frameGeometry();
-    window.move(area.x() + (area.width() - outer.width()) / 2,
-                area.y() + (area.height() - outer.height()) / 2);
+    centreOnScreen(window, QGuiApplication::primaryScreen());
 }

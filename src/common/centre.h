@@ -3,9 +3,19 @@
 
 #pragma once
 
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+class QScreen;
 class QWidget;
 
-// Moves a window so that its outer frame is centred on the primary screen:
-// edges (screen size - window size) / 2, negative for a window larger than
-// the screen.
+// Where a window of this outer size stands when centred in `area` as below.
+QPoint centredPosition(const QRect& area, const QSize& outer);
+
+// Moves a window so that its outer frame is centred on the screen's available
+// area (the screen without the desktop's panels): edges (area size - window
+// size) / 2. A window larger than the area, in either direction, stands at the
+// area's top or left edge, so that its title and menu stay on the screen.
+void centreOnScreen(QWidget& window, const QScreen* screen);
 void centreOnPrimaryScreen(QWidget& window);

@@ -15,6 +15,7 @@
 #include "etumbrikbar.h"
 #include "gameview.h"
 #include "rays.h"
+#include "recordlines.h"
 
 namespace search {
 class Searcher;
@@ -32,8 +33,8 @@ public:
     };
 
     TBoard Board;
-    // Raw Windows-1250 bytes, one string per line, without line ends.
-    std::vector<std::string> GameRecord;
+    // Raw Windows-1250 bytes, line by line, without line ends.
+    RecordLines GameRecord;
     PerPlayer<Counter16> StoneCount;
     PerPlayer<Counter16> LegalCount;
     std::uint16_t CellSize = 0;

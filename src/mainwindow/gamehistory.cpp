@@ -10,7 +10,7 @@ TGame GameHistory::stateOf(TGame& game)
     // The record is moved aside for the copy and comes back also when the copy throws.
     struct RecordAside {
         TGame& game;
-        std::vector<std::string> record;
+        RecordLines record;
         ~RecordAside() { game.GameRecord.swap(record); }
     } aside{game, {}};
     aside.record.swap(game.GameRecord);

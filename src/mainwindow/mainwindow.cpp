@@ -25,12 +25,13 @@
 #include <initializer_list>
 #include <utility>
 
+#include "common/centre.h"
 #include "common/formfont.h"
 #include "common/messages.h"
-#include "common/textfile.h"
 #include "dialogs/aboutbox.h"
 #include "dialogs/helpwindow.h"
 #include "engine/levels.h"
+#include "mainwindow/recordfile.h"
 #include "mainwindow/testrunwindow.h"
 #include "ui_mainwindow.h"
 
@@ -508,7 +509,7 @@ void TForm1::Zaznam1Click()
 void TForm1::Uloitzznam1Click()
 {
     showingErrors(this, [this] {
-        if (SaveDialog1.Execute()) TextFile::writeLines(SaveDialog1.FileName, game_.GameRecord);
+        if (SaveDialog1.Execute()) saveRecord(SaveDialog1.FileName, game_.GameRecord);
     });
 }
 
@@ -516,7 +517,7 @@ void TForm1::Nastzznam1Click()
 {
     // The list changes only once the whole file has been read.
     showingErrors(this, [this] {
-        if (OpenDialog1.Execute()) game_.GameRecord = TextFile::readLines(OpenDialog1.FileName);
+        if (OpenDialog1.Execute()) game_.GameRecord = loadRecord(OpenDialog1.FileName);
     });
 }
 
@@ -686,11 +687,7 @@ void TForm1::showEvent(QShowEvent* event)
 {
     if (!centred_ && !event->spontaneous()) {
         centred_ = true;
-        if (const QScreen* screen = this->screen()) {
-            QRect frame = frameGeometry();
-            frame.moveCenter(screen->availableGeometry().center());
-            move(frame.topLeft());
-        }
+        centreOnScreen(*this, screen());
     }
     QMainWindow::showEvent(event);
 }

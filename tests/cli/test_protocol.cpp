@@ -148,6 +148,12 @@ INSTANTIATE_TEST_SUITE_P(
                    refused("seed must be 0 to 18446744073709551615")},
         AnswerCase{"SeedWord", "", "seed one", refused("not a whole number: 'one'")},
         AnswerCase{"SeedMissing", "", "seed", refused("usage: seed S")},
+        AnswerCase{"Time", "", "time 5", Ok}, AnswerCase{"TimeNone", "", "time 0", Ok},
+        AnswerCase{"TimeLargest", "", "time 86400", Ok},
+        AnswerCase{"TimePastLargest", "", "time 86401", refused("time must be 0 to 86400")},
+        AnswerCase{"TimeNegative", "", "time -1", refused("time must be 0 to 86400")},
+        AnswerCase{"TimeDecimal", "", "time 0.5", refused("not a whole number: '0.5'")},
+        AnswerCase{"TimeMissing", "", "time", refused("usage: time S")},
         AnswerCase{"QuitExtra", "", "quit now", refused("usage: quit")},
         AnswerCase{"EmptyLine", "", "", ""}, AnswerCase{"BlankLine", "", " \t\r", ""},
         AnswerCase{"Unknown", "", "undo", refused("unknown command: 'undo'")},
@@ -156,7 +162,12 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"UnknownLongShortened", "", std::string(300, 'z'),
                    refused("unknown command: '" + std::string(24, 'z') + "...'")},
         AnswerCase{"ControlBytesNotEchoed", "", std::string("a\x01\x1b[2J", 6),
-                   refused("unknown command: 'a??[2J'")}),
+                   refused("unknown command: 'a??[2J'")},
+        AnswerCase{"BytesAbove127Escaped", "", "z\xff\x80\xe8",
+                   refused("unknown command: 'z\\xff\\x80\\xe8'")},
+        AnswerCase{"Utf8Escaped", "", "tah\xc5\xaf", refused("unknown command: 'tah\\xc5\\xaf'")},
+        AnswerCase{"EscapedArgument", "", "boardsize \xbd",
+                   refused("not a whole number: '\\xbd'")}),
     [](const testing::TestParamInfo<AnswerCase>& info) { return std::string(info.param.name); });
 
 TEST(Protocol, QuitAnswersAndAsksToStop)

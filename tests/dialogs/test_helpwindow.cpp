@@ -27,6 +27,7 @@
 #include "dialogs/helpwindow.h"
 #include "formparts.h"
 #include "inlanguage.h"
+#include "pipewatchdog.h"
 
 namespace {
 void writeFile(const QString& path, const QByteArray& text)
@@ -308,6 +309,39 @@ TEST_F(HelpWindowTest, MissingPageIsReportedInsideTheViewAndTheWindowOpens)
     EXPECT_EQ(title(), QStringLiteral("Úvod")) << "the next Go is not stuck on the message";
     form.Go(QStringLiteral("odkazy.htm"));
     EXPECT_TRUE(view()->toPlainText().contains(QStringLiteral("odkazy.htm")));
+}
+
+// A named pipe where a page, a picture or a linked page should be: reading it
+// would wait for a writer, and the window with it.
+TEST_F(HelpWindowTest, NamedPipeIsReportedInsideTheViewWithoutWaiting)
+{
+    for (const char* name : {"odkazy.htm", "roura.htm", "obrazek.png"})
+        if (!makeNamedPipe(pages + "/" + name)) GTEST_SKIP() << "no named pipe here";
+    writeFile(pages + "/help.htm",
+              page(QStringLiteral("Úvod"), QStringLiteral("<img src=\"obrazek.png\">"
+                                                          "<a href=\"roura.htm\">odkaz</a>")));
+    QString missing, linked;
+    QString start;
+    bool released = false;
+    {
+        const PipeWatchdog page(pages + "/odkazy.htm");
+        const PipeWatchdog link(pages + "/roura.htm");
+        const PipeWatchdog picture(pages + "/obrazek.png");
+        form.Go(QStringLiteral("odkazy.htm"));
+        missing = view()->toPlainText();
+        form.Go(QStringLiteral("help.htm"));
+        start = title();
+        view()->setSource(QUrl(QStringLiteral("roura.htm")));
+        linked = view()->toPlainText();
+        form.show();
+        released = page.released() || link.released() || picture.released();
+    }
+    EXPECT_FALSE(released) << "the view waited for a writer";
+    EXPECT_TRUE(missing.contains(QStringLiteral("odkazy.htm"))) << qPrintable(missing);
+    EXPECT_TRUE(missing.contains(QStringLiteral("nepodařilo otevřít"))) << qPrintable(missing);
+    EXPECT_EQ(start, QStringLiteral("Úvod"));
+    EXPECT_TRUE(linked.contains(QStringLiteral("roura.htm"))) << qPrintable(linked);
+    EXPECT_TRUE(form.isVisible());
 }
 
 enum class Outcome { Followed, External, Refused };

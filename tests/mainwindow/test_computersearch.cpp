@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTimer>
 #include <atomic>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <thread>
@@ -54,6 +55,18 @@ int searchThreads()
         if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == "tumbrik-search") ++found;
     }
     return found;
+}
+
+// A thread that has ended may stay listed for a moment after the wait for it.
+int searchThreadsLeft()
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    int left = searchThreads();
+    while (left > 0 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        left = searchThreads();
+    }
+    return left;
 }
 
 class QuietRunWindow : public TestRunWindow {
@@ -123,7 +136,7 @@ TEST_F(ComputerSearch, NewGameStopsTheSearchAndNoMoveIsMade)
 TEST_F(ComputerSearch, CloseStopsTheSearchAndClosesWithoutAMove)
 {
     startEndlessSearchGame();
-    ASSERT_EQ(searchThreads(), 0);
+    ASSERT_EQ(searchThreadsLeft(), 0);
     int threadsDuring = 0;
     computerMoveWith([&] {
         threadsDuring = searchThreads();
@@ -131,7 +144,7 @@ TEST_F(ComputerSearch, CloseStopsTheSearchAndClosesWithoutAMove)
     });
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(threadsDuring, 1) << "the search had a thread of its own";
-    EXPECT_EQ(searchThreads(), 0) << "and left none behind";
+    EXPECT_EQ(searchThreadsLeft(), 0) << "and left none behind";
     EXPECT_EQ(Position::from(game()), afterMove) << "the computer made no move";
     EXPECT_TRUE(boxes.empty());
 }

@@ -560,7 +560,7 @@ TEST_F(UndoTest, RecordLoadedAfterAMoveStaysThroughUndoAndRedo)
     game().GameRecord = {"loaded", "record"};
     act('u');
     act('r');
-    EXPECT_EQ(game().GameRecord, (std::vector<std::string>{"loaded", "record"}));
+    EXPECT_EQ(game().GameRecord, (RecordLines{"loaded", "record"}));
 }
 
 // A run plays its games on the main window's game, outside the window's turns:
