@@ -132,10 +132,10 @@ void TBoardImage::setCurrentCell(std::optional<QPoint> cell)
     notifyFocus();
 }
 
-void TBoardImage::notifyFocus() const
+void TBoardImage::notifyFocus()
 {
     if (!current_) return;
-    QAccessibleEvent event(const_cast<TBoardImage*>(this), QAccessible::Focus);
+    QAccessibleEvent event(this, QAccessible::Focus);
     event.setChild(current_->y() * static_cast<int>(shown_.size) + current_->x());
     QAccessible::updateAccessibility(&event);
 }

@@ -54,7 +54,7 @@ protected:
 private:
     // Asks once, from the event loop, for a drawing at the widget's ratio.
     void checkPixelRatio();
-    void notifyFocus() const;
+    void notifyFocus();
 
     QImage picture_;
     Canvas canvas_;
