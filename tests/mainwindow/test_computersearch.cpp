@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QThread>
 #include <QTimer>
 #include <atomic>
 #include <gtest/gtest.h>
@@ -54,6 +56,17 @@ int searchThreads()
         if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == "tumbrik-search") ++found;
     }
     return found;
+}
+
+// The search threads left once the kernel has caught up: a joined thread can
+// stay listed in /proc/self/task for a moment after QThread::wait() returns.
+int searchThreadsLeft()
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (searchThreads() > 0 && waited.elapsed() < 2000)
+        QThread::msleep(1);
+    return searchThreads();
 }
 
 class QuietRunWindow : public TestRunWindow {
@@ -131,7 +144,7 @@ TEST_F(ComputerSearch, CloseStopsTheSearchAndClosesWithoutAMove)
     });
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(threadsDuring, 1) << "the search had a thread of its own";
-    EXPECT_EQ(searchThreads(), 0) << "and left none behind";
+    EXPECT_EQ(searchThreadsLeft(), 0) << "and left none behind";
     EXPECT_EQ(Position::from(game()), afterMove) << "the computer made no move";
     EXPECT_TRUE(boxes.empty());
 }
