@@ -137,6 +137,25 @@ Tumbrik</translation>
     </message>
 </context>
 <context>
+    <name>TBoardImage</name>
+    <message>
+        <source>hráč 1</source>
+        <translation>player 1</translation>
+    </message>
+    <message>
+        <source>hráč 2</source>
+        <translation>player 2</translation>
+    </message>
+    <message>
+        <source>možný tah</source>
+        <translation>possible move</translation>
+    </message>
+    <message>
+        <source>prázdné</source>
+        <translation>empty</translation>
+    </message>
+</context>
+<context>
     <name>TFileDialog</name>
     <message>
         <source>Uložit jako</source>
@@ -396,6 +415,22 @@ Tumbrik</translation>
     <message>
         <source>mistr</source>
         <translation>master</translation>
+    </message>
+    <message>
+        <source>Hrací plocha</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>Hráč 1</source>
+        <translation>Player 1</translation>
+    </message>
+    <message>
+        <source>Hráč 2</source>
+        <translation>Player 2</translation>
+    </message>
+    <message>
+        <source>Předloha 3 – vysoký kontrast</source>
+        <translation>Style 3 – high contrast</translation>
     </message>
 </context>
 <context>

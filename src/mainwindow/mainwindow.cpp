@@ -13,7 +13,6 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMetaObject>
-#include <QPixmap>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QShowEvent>
@@ -28,10 +27,13 @@
 #include "common/centre.h"
 #include "common/formfont.h"
 #include "common/messages.h"
+#include "common/picturelabel.h"
+#include "common/textfile.h"
 #include "dialogs/aboutbox.h"
 #include "dialogs/helpwindow.h"
 #include "engine/levels.h"
 #include "mainwindow/recordfile.h"
+#include "mainwindow/shownboard.h"
 #include "mainwindow/testrunwindow.h"
 #include "ui_mainwindow.h"
 
@@ -147,8 +149,12 @@ void TForm1::setUpWindow()
                    Qt::WindowCloseButtonHint);
     ui->centralwidget->setFont(formFont());
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    ui->Image2->setPixmap(QPixmap(QStringLiteral(":/icons/player1.xpm")));
-    ui->Image3->setPixmap(QPixmap(QStringLiteral(":/icons/player2.xpm")));
+    ui->Image2->setSource([](qreal ratio) {
+        return crispImage(QImage(QStringLiteral(":/icons/player1.xpm")), ratio);
+    });
+    ui->Image3->setSource([](qreal ratio) {
+        return crispImage(QImage(QStringLiteral(":/icons/player2.xpm")), ratio);
+    });
 }
 
 void TForm1::setUpMenus()
@@ -167,6 +173,7 @@ void TForm1::setUpMenus()
         {MenuItem::Zvuk1, ui->Zvuk1},
         {MenuItem::Predloha1, ui->Predloha1},
         {MenuItem::Predloha2, ui->Predloha2},
+        {MenuItem::Predloha3, ui->Predloha3},
         {MenuItem::PossibleCur, ui->PossibleCur},
         {MenuItem::PossibleOpp, ui->PossibleOpp},
     };
@@ -178,7 +185,7 @@ void TForm1::setUpMenus()
         {ui->clvscl, ui->clvspc, ui->pcvspc},
         {ui->ClStart, ui->PcStart, ui->RandomStart},
         {ui->Automaticky1, ui->Klvesa1, ui->Poasovprodlev1},
-        {ui->Predloha1, ui->Predloha2},
+        {ui->Predloha1, ui->Predloha2, ui->Predloha3},
     };
     for (const auto& members : groups) {
         auto* group = new QActionGroup(this);
@@ -235,6 +242,8 @@ void TForm1::connectHandlers()
 
     connect(ui->Predloha1, &QAction::triggered, this, &TForm1::Predloha1Click);
     connect(ui->Predloha2, &QAction::triggered, this, &TForm1::Predloha2Click);
+    connect(ui->Predloha3, &QAction::triggered, this, &TForm1::Predloha3Click);
+    connect(ui->Image1, &TBoardImage::pixelRatioChanged, this, &TForm1::redraw);
     connect(ui->PossibleCur, &QAction::triggered, this, &TForm1::PossibleCurClick);
     connect(ui->PossibleOpp, &QAction::triggered, this, &TForm1::PossibleOppClick);
     connect(ui->Vyznaitposledntah1, &QAction::triggered, this, &TForm1::Vyznaitposledntah1Click);
@@ -491,6 +500,11 @@ void TForm1::Predloha2Click()
     redraw();
 }
 
+void TForm1::Predloha3Click()
+{
+    redraw();
+}
+
 void TForm1::redraw()
 {
     showingErrors(this, [this] { game_.Draw(); });
@@ -694,7 +708,8 @@ void TForm1::showEvent(QShowEvent* event)
 
 BoardLook TForm1::look() const
 {
-    return {ui->Predloha1->isChecked(), ui->PossibleCur->isChecked(), ui->PossibleOpp->isChecked()};
+    return {ui->Predloha1->isChecked(), ui->PossibleCur->isChecked(), ui->PossibleOpp->isChecked(),
+            ui->Predloha3->isChecked()};
 }
 
 std::optional<TGame::CellPos> TForm1::dottedStone() const
@@ -724,9 +739,11 @@ void TForm1::Draw(const TGame& game)
     if (QuietRun()) return;
     // The dot moves to a move's stone as soon as it is shown, not at the move's end.
     if (ui->Vyznaitposledntah1->isChecked()) findPlacedStone();
+    ui->Image1->matchPixelRatio(BufImage);
     renderBoard(bufCanvas_, game, look(), dottedStone());
     const QRect whole(0, 0, ui->Image1->width(), ui->Image1->height());
     ui->Image1->canvas().copyRect(whole, bufCanvas_, whole);
+    ui->Image1->setShownBoard(shownBoard(game));
     ui->Image1->repaint();
 }
 

@@ -85,6 +85,8 @@ public:
     void PossibleOppClick();
     void Predloha1Click();
     void Predloha2Click();
+    // "Předloha 3 – vysoký kontrast": redraws, as the other looks do.
+    void Predloha3Click();
     void Zaznam1Click();
     void Uloitzznam1Click();
     void Nastzznam1Click();

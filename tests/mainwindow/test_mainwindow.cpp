@@ -296,7 +296,8 @@ const std::vector<Menu>& menuTree()
         {"Vzhled1",
          "Vzhled",
          {{"Predloha1", "Předloha 1", Kind::Radio, Y, Y},
-          {"Predloha2", "Předloha2", Kind::Radio, N, Y}}},
+          {"Predloha2", "Předloha2", Kind::Radio, N, Y},
+          {"Predloha3", "Předloha 3 – vysoký kontrast", Kind::Radio, N, Y}}},
         {"Zobrazit1",
          "Zobrazit",
          {{"PossibleCur", "Možné tahy hráče", Kind::Check, N, Y},
@@ -586,7 +587,8 @@ TEST_P(DisplaySwitchTest, RedrawsAtOnceAndChangesNothingElse)
 }
 
 INSTANTIATE_TEST_SUITE_P(Switches, DisplaySwitchTest,
-                         testing::Values("PossibleCur", "PossibleOpp", "Predloha1", "Predloha2"));
+                         testing::Values("PossibleCur", "PossibleOpp", "Predloha1", "Predloha2",
+                                         "Predloha3"));
 
 TEST_F(MainWindowTest, ChoosingTheCheckedLookRedrawsAllTheSame)
 {

@@ -85,6 +85,7 @@ struct MainWindowParts : FormParts {
     TUMBRIK_PART(QAction, Testovat1);
     TUMBRIK_PART(QAction, Predloha1);
     TUMBRIK_PART(QAction, Predloha2);
+    TUMBRIK_PART(QAction, Predloha3);
     TUMBRIK_PART(QAction, PossibleCur);
     TUMBRIK_PART(QAction, PossibleOpp);
     TUMBRIK_PART(QAction, Vyznaitposledntah1);
