@@ -139,14 +139,14 @@ TEST_P(GameEnders, WonAtOnceIsTakenLostAtOnceIsNot)
 
 INSTANTIATE_TEST_SUITE_P(Boards, GameEnders,
                          testing::Values(GameEnder{"WonBesideAFreeCorner",
-                                                   {"......X.", "XO.XXXXX", "XOOOXX..", "XOXOXX..",
-                                                    "XOOXXX..", "XXOOX...", "XXOXX...", "XXXXXX.."},
+                                                   {"......1.", "12.11111", "122211..", "121211..",
+                                                    "122111..", "11221...", "11211...", "111111.."},
                                                    1,
                                                    Move::at(2, 1),
                                                    true},
                                          GameEnder{"LostInACorner",
-                                                   {"........", ".OOOO...", "..OOO...", ".OOOOOO.",
-                                                    "XOXXOO..", "XOXXOOO.", "XOXXX...", ".OXXXX.."},
+                                                   {"........", ".2222...", "..222...", ".222222.",
+                                                    "121122..", "1211222.", "12111...", ".21111.."},
                                                    1,
                                                    Move::at(0, 7),
                                                    false}),
@@ -265,8 +265,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Fault{"StoneCountOutOfStep", [](TGame& g) { ++g.StoneCount[2]; }},
                     Fault{"BoardWhoseGameIsOver",
                           [](TGame& g) {
-                              setPosition(g, {"XXXXXXXX", "XXXXXXXX", "XXXXXXXX", "XXXXXXXX",
-                                              "XXXXXXXX", "XXXXXXOO", "XXXXXXO.", "XXXXXXO."});
+                              setPosition(g, {"11111111", "11111111", "11111111", "11111111",
+                                              "11111111", "11111122", "1111112.", "1111112."});
                           }}),
     [](const testing::TestParamInfo<Fault>& info) { return info.param.name; });
 

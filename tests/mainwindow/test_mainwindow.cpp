@@ -62,7 +62,7 @@ protected:
         return {};
     }
 
-    // A position from rows of 'X' (player 1), 'O' (player 2) and '.', with
+    // A position from rows of '1' (player 1), '2' (player 2) and '.', with
     // consistent marks and counters, player 1 to move, shown.
     void setPosition(const std::vector<std::string>& rows)
     {
@@ -600,8 +600,8 @@ TEST_F(MainWindowTest, HintSwitchWorksAfterTheEndWithoutTheBox)
 {
     ui().clvscl->trigger();
     ui().Novhra1->trigger();
-    setPosition({"XO......", "........", "........", "........", "........", "........", "......OO",
-                 ".......O"});
+    setPosition({"12......", "........", "........", "........", "........", "........", "......22",
+                 ".......2"});
     clickCell(2, 0);
     ASSERT_EQ(game().Result, 3u);
     boxes.clear();
@@ -803,8 +803,8 @@ TEST_F(MainWindowTest, NewGameMakesTheBoardPlayableAgain)
 
 // Player 1 plays (2, 0) and takes (1, 0): three stones each, and neither side
 // can move any more.
-const std::vector<std::string> DrawnInOne = {"XO......", "........", "........", "........",
-                                             "........", "........", "......OO", ".......O"};
+const std::vector<std::string> DrawnInOne = {"12......", "........", "........", "........",
+                                             "........", "........", "......22", ".......2"};
 
 class EndOfGameTest : public MainWindowTest {
 protected:
@@ -851,7 +851,7 @@ TEST_F(EndOfGameTest, DrawShowsTheBoxAndAgainOnEveryRelease)
 
 TEST_F(EndOfGameTest, WinnerIsNamed)
 {
-    setPosition({"XO......", "........", "........", "........", "........", "........", "........",
+    setPosition({"12......", "........", "........", "........", "........", "........", "........",
                  "........"});
     clickCell(2, 0);
     ASSERT_EQ(boxes.size(), 1u);
@@ -860,8 +860,8 @@ TEST_F(EndOfGameTest, WinnerIsNamed)
 
 TEST_F(EndOfGameTest, SecondPlayersWinIsNamed)
 {
-    setPosition({"XO......", "........", "........", "........", "........", "......OO", "......OO",
-                 ".......O"});
+    setPosition({"12......", "........", "........", "........", "........", "......22", "......22",
+                 ".......2"});
     clickCell(2, 0);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, EndText + QStringLiteral("Zvítězil hráč 2"));

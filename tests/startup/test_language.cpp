@@ -314,8 +314,8 @@ TEST_F(EnglishMessages, EndOfGameBoxAndTurnLine)
     partsOf(form).Novhra1->trigger();
     EXPECT_EQ(partsOf(form).StaticText3->text(), QStringLiteral("Player 1 to move"));
     // Player 1 plays (2, 0) and takes (1, 0): a draw, and neither side can move.
-    setPosition(form.game(), {"XO......", "........", "........", "........", "........",
-                              "........", "......OO", ".......O"});
+    setPosition(form.game(), {"12......", "........", "........", "........", "........",
+                              "........", "......22", ".......2"});
     form.UpdateStatus();
     const int cell = form.game().CellSize;
     QTest::mouseClick(partsOf(form).Image1, Qt::LeftButton, {},
