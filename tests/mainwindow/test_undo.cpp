@@ -254,8 +254,8 @@ TEST_F(UndoTest, ShortcutsOfUnavailableCommandsNeverMakeTheComputerMove)
 
 // Player 1 plays (2, 0) and takes (1, 0): three stones each, and neither side
 // can move any more.
-const std::vector<std::string> DrawnInOne = {"XO......", "........", "........", "........",
-                                             "........", "........", "......OO", ".......O"};
+const std::vector<std::string> DrawnInOne = {"12......", "........", "........", "........",
+                                             "........", "........", "......22", ".......2"};
 
 class EndOfGameUndoTest : public UndoTest, public testing::WithParamInterface<const char*> {
 protected:
@@ -304,7 +304,7 @@ INSTANTIATE_TEST_SUITE_P(ByGameType, EndOfGameUndoTest, testing::Values("clvscl"
 TEST_F(UndoTest, ComputersReplyThatEndsTheGameComesBackWithItsStatusPanel)
 {
     newGame("clvspc");
-    setPosition(game(), {"..X.....", ".O.O....", "O.......", "X.......", "........", "........",
+    setPosition(game(), {"..1.....", ".2.2....", "2.......", "1.......", "........", "........",
                          "........", "........"});
     game().Draw();
     form->UpdateStatus();
@@ -656,34 +656,32 @@ protected:
         return cell;
     }
 
-    // The cell where the last step put a stone, by the board before it.
-    QPoint placedSince(const TBoard& before)
+    // The cell where the game's last move put its stone.
+    QPoint lastPlaced()
     {
-        for (int y = 0; y < game().BoardSize; ++y)
-            for (int x = 0; x < game().BoardSize; ++x)
-                if (ownerOf(before(x, y)) == 0 && ownerOf(game().Board(x, y)) != 0) return {x, y};
-        ADD_FAILURE() << "no stone placed";
-        return {};
+        const GameMove* m = game().lastMove();
+        if (!m || m->move.isPass()) {
+            ADD_FAILURE() << "no stone placed";
+            return {};
+        }
+        return {int(m->move.x()), int(m->move.y())};
     }
 };
 
 TEST_P(LastStoneDotTest, FollowsTheLastStoneThroughMovesPassesUndoAndRedo)
 {
     EXPECT_EQ(dottedCell(), std::nullopt) << "no stone placed yet";
-    TBoard before = game().Board;
     personMoves();
-    const QPoint persons = placedSince(before);
+    const QPoint persons = lastPlaced();
     EXPECT_EQ(dottedCell(), persons);
 
-    before = game().Board;
     key();
-    const QPoint computers = placedSince(before);
+    const QPoint computers = lastPlaced();
     EXPECT_NE(computers, persons);
     EXPECT_EQ(dottedCell(), computers);
 
-    before = game().Board;
     personMoves();
-    EXPECT_EQ(dottedCell(), placedSince(before));
+    EXPECT_EQ(dottedCell(), lastPlaced());
     act('u');
     EXPECT_EQ(dottedCell(), computers) << "the restored position's last stone";
     act('p');
@@ -704,7 +702,7 @@ TEST_P(LastStoneDotTest, MovesToTheNewStoneAsSoonAsItIsDrawn)
 {
     personMoves();
     key();
-    const TBoard before = game().Board;
+    const std::size_t movesBefore = game().moves().size();
     const int firstSound = player->plays + 1;
     // The middles of the stones as the second sound of the move starts: the set
     // stone has been drawn, the first captured one not yet.
@@ -712,14 +710,21 @@ TEST_P(LastStoneDotTest, MovesToTheNewStoneAsSoonAsItIsDrawn)
     int undotted = 0;
     player->onStart = [&](int n) {
         if (n != firstSound + 1) return;
+        // The move in progress is filed already. The stone whose sound starts
+        // has turned on the board but is not drawn yet: it shows its old colour.
+        ASSERT_EQ(game().moves().size(), movesBefore + 1);
+        const GameMove& move = *game().lastMove();
+        const QPoint placed = lastPlaced();
         const int c = game().CellSize;
         for (int y = 0; y < game().BoardSize; ++y)
             for (int x = 0; x < game().BoardSize; ++x) {
                 const TColor centre =
                     Canvas::fromRgb(image()->picture().pixel(x * c + c / 2, y * c + c / 2));
-                const unsigned owner = ownerOf(before(x, y));
-                if (owner == 0 && ownerOf(game().Board(x, y)) != 0) placedCentre = centre;
-                if (owner != 0) {
+                unsigned owner = ownerOf(game().Board(x, y));
+                if (move.turned.contains(Move::at(unsigned(x), unsigned(y)))) owner = 3 - owner;
+                if (QPoint(x, y) == placed) {
+                    placedCentre = centre;
+                } else if (owner != 0) {
                     EXPECT_EQ(centre, game().PlayerColor[owner]) << "no dot at " << x << "," << y;
                     ++undotted;
                 }
