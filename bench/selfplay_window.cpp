@@ -79,7 +79,9 @@ SelfplayResult playSeriesInWindow(const SelfplayOptions& o, int& argc, char** ar
 
     const QStringList report =
         part<QPlainTextEdit>(form6, "Memo1")->toPlainText().split(QLatin1Char('\n'));
-    if (report.size() != 9) throw std::runtime_error("the test window wrote no report");
+    // A stopped run says in one more line how many games it played.
+    if (report.size() != 9 && report.size() != 10)
+        throw std::runtime_error("the test window wrote no report");
     SelfplayResult r;
     r.wins1 = reportValue(report, 4);
     r.wins2 = reportValue(report, 6);

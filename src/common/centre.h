@@ -9,3 +9,8 @@ class QWidget;
 // edges (screen size - window size) / 2, negative for a window larger than
 // the screen.
 void centreOnPrimaryScreen(QWidget& window);
+
+// Moves a window that overlaps another to the other's right, where the
+// screen has room, else to its left, level with its top; a window that
+// overlaps nothing, or fits on neither side, stays where it is.
+void moveBeside(QWidget& window, const QWidget& other);

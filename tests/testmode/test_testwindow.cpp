@@ -360,10 +360,11 @@ TEST_F(TestWindow, StopEndsTheRunAfterTheCurrentMove)
     run(QStringLiteral("100"));
     ASSERT_TRUE(pressed);
     EXPECT_EQ(progressAtPress, 10);
-    ASSERT_EQ(report().size(), 9);
+    ASSERT_EQ(report().size(), 10);
     EXPECT_EQ(report()[2], QStringLiteral("Počet her: 100"));
     // The game that was being played counts for nobody.
     EXPECT_EQ(countedGames(), 10);
+    EXPECT_EQ(report()[9], QStringLiteral("Odehráno her: 10 (test přerušen)"));
     expectIdle();
     EXPECT_FALSE(form1.game().Busy);
 }
