@@ -213,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
                    refused("unknown command: '" + std::string(24, 'z') + "...'")},
         AnswerCase{"ControlBytesNotEchoed", "", std::string("a\x01\x1b[2J", 6),
                    refused("unknown command: 'a??[2J'")}),
-    [](const testing::TestParamInfo<AnswerCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<AnswerCase>& row) { return std::string(row.param.name); });
 
 TEST(Protocol, RefusedSetboardKeepsTheGame)
 {

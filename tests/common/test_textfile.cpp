@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                               "Z\xE1znam tah\xF9\r\n\xFF\x80\x9E",
                               {"Z\xE1znam tah\xF9", "\xFF\x80\x9E"}},
                     SplitCase{"BlanksKept", "  a \t\r\n ", {"  a \t", " "}}),
-    [](const testing::TestParamInfo<SplitCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<SplitCase>& row) { return std::string(row.param.name); });
 
 // The message the standard error box would show for a call that fails.
 template <typename F> std::string messageOf(F call)
@@ -406,7 +406,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FullDiskCase{"RoomForPartOfTheFile", true, 8192, 400, false},
                     FullDiskCase{"NoRoomForANewFile", false, 0, 8, false},
                     FullDiskCase{"RoomEnough", true, 16384, 8, true}),
-    [](const testing::TestParamInfo<FullDiskCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<FullDiskCase>& row) { return std::string(row.param.name); });
 
 // A save in a child process that is killed (SIGKILL) while it writes 15 MB
 // over a 14 MB record. Root runs the child as "nobody", so that a folder of
@@ -580,7 +580,7 @@ TEST_P(KilledSave, LeavesTheOldFileOrTheNewOneWhole)
 INSTANTIATE_TEST_SUITE_P(Cases, KilledSave,
                          testing::Values(KilledSaveCase{"WritableFolder", false},
                                          KilledSaveCase{"FolderClosedToTheUser", true}),
-                         [](const testing::TestParamInfo<KilledSaveCase>& info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<KilledSaveCase>& row) {
+                             return std::string(row.param.name);
                          });
 } // namespace

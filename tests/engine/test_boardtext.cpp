@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadText{"SevenRows", Start8.substr(9), 8, "board has 7 rows, not 8"},
                     BadText{"CarriageReturns", "........\r\n", 8, "row 0 has 9 cells, not 8"},
                     BadText{"SizeNine", std::string(81, '.'), 9, "board size must be 8, 10 or 12"}),
-    [](const testing::TestParamInfo<BadText>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<BadText>& row) { return std::string(row.param.name); });
 
 TEST(BoardText, ALineEndAfterTheLastRowIsOptional)
 {

@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
         MenuCase{"HighestAgainstPerson", {MenuItem::nejvy1}, 1, 1, 0, 4},
         MenuCase{"HighestBoth", {MenuItem::pcvspc, MenuItem::nejvy1, MenuItem::nejvy2}, 2, 1, 4, 4},
         MenuCase{"MasterBoth", {MenuItem::pcvspc, MenuItem::mistr1, MenuItem::mistr2}, 2, 1, 5, 5}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(NewGame, SettingsOfEverySizeAndTheFallBacks)
 {
@@ -229,5 +229,5 @@ INSTANTIATE_TEST_SUITE_P(
         EndCase{"OpponentStuck", {"12..", "....", "....", "11.."}, 1, 1},
         EndCase{"EqualCountsEmptyCellsLeft", {"1.2.", "....", "....", "...."}, 2, 3},
         EndCase{"MoreStonesForTwo", {"222.", "2...", "....", "...."}, 1, 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 } // namespace

@@ -14,7 +14,9 @@
 #include "engine/position/position.h"
 #include "randomrestore.h"
 
-// Failures show the board in the board text format.
+// Failures show the board in the board text format. Found by its argument's
+// namespace, so it stands outside the test's own.
+void PrintTo(const Position& p, std::ostream* os);
 void PrintTo(const Position& p, std::ostream* os)
 {
     *os << p.size() << "x" << p.size() << ", player " << int(raw(p.toMove())) << " to move\n"
@@ -128,8 +130,8 @@ TEST_P(RandomGames, GameAndCoreStayEqualAfterEveryMove)
 INSTANTIATE_TEST_SUITE_P(BySize, RandomGames,
                          testing::Values(GamesCase{8, 11, 60}, GamesCase{10, 12, 30},
                                          GamesCase{12, 13, 20}),
-                         [](const testing::TestParamInfo<GamesCase>& info) {
-                             return "Size" + std::to_string(info.param.size);
+                         [](const testing::TestParamInfo<GamesCase>& row) {
+                             return "Size" + std::to_string(row.param.size);
                          });
 
 // Every straight run of the opponent's stones that fits on the board, from
@@ -196,8 +198,8 @@ TEST_P(Lines, RowsDoNotWrapIntoEachOther)
 }
 
 INSTANTIATE_TEST_SUITE_P(AllSizes, Lines, testing::Values(8u, 10u, 12u),
-                         [](const testing::TestParamInfo<unsigned>& info) {
-                             return "Size" + std::to_string(info.param);
+                         [](const testing::TestParamInfo<unsigned>& row) {
+                             return "Size" + std::to_string(row.param);
                          });
 
 // A game of 8 x 8 a few moves in, with marks of both players on the board.
@@ -267,7 +269,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Corruption{"UnknownBoardSize", [](TGame& g) { g.BoardSize = 9; }},
                     Corruption{"NoPlayerToMove", [](TGame& g) { g.CurrentPlayer = 0; }},
                     Corruption{"PlayerThreeToMove", [](TGame& g) { g.CurrentPlayer = 3; }}),
-    [](const testing::TestParamInfo<Corruption>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<Corruption>& row) { return row.param.name; });
 
 TEST(Position, StartOfEverySize)
 {

@@ -187,8 +187,8 @@ INSTANTIATE_TEST_SUITE_P(
             Component{"Label6", {224, 167, 77, 13}, "Logika počítače", "Computer logic"},
             Component{"Gauge1", {224, 183, 129, 20}, nullptr, nullptr}),
         testing::Values(Language::Czech, Language::English)),
-    [](const testing::TestParamInfo<ComponentTest::ParamType>& info) {
-        return std::string(std::get<0>(info.param).name) + nameOf(std::get<1>(info.param));
+    [](const testing::TestParamInfo<ComponentTest::ParamType>& row) {
+        return std::string(std::get<0>(row.param).name) + nameOf(std::get<1>(row.param));
     });
 
 TEST_F(MainWindowTest, EmblemsAreTheFigureInBlueAndRed)
@@ -379,8 +379,8 @@ TEST_P(MenuTreeTest, HoldsItsItemsInOrderWithTheirStartState)
 }
 
 INSTANTIATE_TEST_SUITE_P(Menus, MenuTreeTest, testing::ValuesIn(menuTree()),
-                         [](const testing::TestParamInfo<Menu>& info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<Menu>& row) {
+                             return std::string(row.param.name);
                          });
 
 TEST_F(MainWindowTest, MenuBarHoldsTheFourMenus)
@@ -498,8 +498,8 @@ INSTANTIATE_TEST_SUITE_P(Types, GameTypeTest,
                          testing::Values(TypeCase{"clvscl", N, N, N, 0},
                                          TypeCase{"clvspc", Y, Y, N, 1},
                                          TypeCase{"pcvspc", N, Y, Y, 2}),
-                         [](const testing::TestParamInfo<TypeCase>& info) {
-                             return std::string(info.param.item);
+                         [](const testing::TestParamInfo<TypeCase>& row) {
+                             return std::string(row.param.item);
                          });
 
 TEST_F(MainWindowTest, DisabledSubmenuKeepsItsCheckedItem)
@@ -695,7 +695,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(CharacterKey{"Escape", Qt::Key_Escape}, CharacterKey{"Space", Qt::Key_Space},
                     CharacterKey{"Backspace", Qt::Key_Backspace}, CharacterKey{"Digit", Qt::Key_7},
                     CharacterKey{"Enter", Qt::Key_Enter}),
-    [](const testing::TestParamInfo<CharacterKey>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<CharacterKey>& row) { return std::string(row.param.name); });
 
 TEST_F(MainWindowTest, ComputerAgainstComputerMovesOnEveryClickAndKey)
 {
@@ -977,9 +977,9 @@ INSTANTIATE_TEST_SUITE_P(Pages, HelpMenuTest,
                                                           HelpCase{"Pravidlahry2", "pravidla.htm"},
                                                           HelpCase{"Odkazy1", "odkazy.htm"}),
                                           testing::Values(Language::Czech, Language::English)),
-                         [](const testing::TestParamInfo<HelpMenuTest::ParamType>& info) {
-                             return std::string(std::get<0>(info.param).item) +
-                                    nameOf(std::get<1>(info.param));
+                         [](const testing::TestParamInfo<HelpMenuTest::ParamType>& row) {
+                             return std::string(std::get<0>(row.param).item) +
+                                    nameOf(std::get<1>(row.param));
                          });
 
 TEST_F(MainWindowTest, AboutShowsTheAboutBoxModally)

@@ -195,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
         Sequence{"ComputersFirstMoveStays", "clvspc", true, "c m c u1 u1 r3"},
         Sequence{"ComputerAgainstComputerHasNoUndo", "pcvspc", false, "c c u2 c r4"},
         Sequence{"LockedMenusKeepTheLists", "clvscl", false, "m L u1 F u0 L r0 F r1"}),
-    [](const testing::TestParamInfo<Sequence>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<Sequence>& row) { return std::string(row.param.name); });
 
 struct Availability {
     const char* name;
@@ -230,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Availability{"OnceTheMenusAreFreeAgain", "clvscl", "mmuLF", true, true},
                     Availability{"AfterThePersonsPassAndTheReply", "clvspc", "pc", true, false},
                     Availability{"ComputerAgainstComputer", "pcvspc", "ccc", false, false}),
-    [](const testing::TestParamInfo<Availability>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<Availability>& row) { return std::string(row.param.name); });
 
 TEST_F(UndoTest, ShortcutsOfUnavailableCommandsNeverMakeTheComputerMove)
 {
@@ -382,9 +382,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DuringTheSound{"PassThenUndoTakesBackThePass", "pu", 2, true, true},
                     DuringTheSound{"NewGameClearsTheListsFirst", "nu", 0, false, false},
                     DuringTheSound{"UndoBeforeANewGameIsMoot", "un", 0, false, false}),
-    [](const testing::TestParamInfo<DuringTheSound>& info) {
-        return std::string(info.param.name);
-    });
+    [](const testing::TestParamInfo<DuringTheSound>& row) { return std::string(row.param.name); });
 
 // What arrives during the sound of the second move's second stone runs after
 // the move, in the order it came; a new game makes what came before it moot.
@@ -434,8 +432,8 @@ INSTANTIATE_TEST_SUITE_P(Requests, ArrivalOrderTest,
                                          InOrder{"PassThenNewGame", "pn", 4, 1, false},
                                          InOrder{"TwoPasses", "pp", 6, 1, true},
                                          InOrder{"PassUndoPass", "pup", 6, 2, true}),
-                         [](const testing::TestParamInfo<InOrder>& info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<InOrder>& row) {
+                             return std::string(row.param.name);
                          });
 
 // The last move of a game, and during its sound a pass and a new game: the
@@ -551,7 +549,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "Uložená pozice je poškozená, tah nelze vrátit."},
                     Corruption{"RedoToACounterOutOfStep", counterOutOfStep, true,
                                "Uložená pozice je poškozená, tah nelze zopakovat."}),
-    [](const testing::TestParamInfo<Corruption>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<Corruption>& row) { return std::string(row.param.name); });
 
 TEST_F(UndoTest, RecordLoadedAfterAMoveStaysThroughUndoAndRedo)
 {
@@ -737,7 +735,7 @@ TEST_P(LastStoneDotTest, MovesToTheNewStoneAsSoonAsItIsDrawn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, LastStoneDotTest, testing::Bool(),
-                         [](const testing::TestParamInfo<bool>& info) {
-                             return std::string(info.param ? "Grid" : "Checkerboard");
+                         [](const testing::TestParamInfo<bool>& row) {
+                             return std::string(row.param ? "Grid" : "Checkerboard");
                          });
 } // namespace

@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
         Script{"PersonsPassGoesWithTheReply", MenuItem::clvspc, false, "p c u0 r2"},
         Script{"ComputersFirstMoveStays", MenuItem::clvspc, true, "c m c u1 u1 r3"},
         Script{"ComputerAgainstComputerFilesNothing", MenuItem::pcvspc, false, "c c u2 c r4"}),
-    [](const testing::TestParamInfo<Script>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<Script>& row) { return std::string(row.param.name); });
 
 // The moves come back with their positions: the last stone, the list of moves
 // and a saved game read them.

@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
         Arrival{"TestRunAndCloseAreNotMoot",
                 {Kind::TestRun, Kind::Close, Kind::NewGame},
                 {"test run", "close", "new game"}}),
-    [](const testing::TestParamInfo<Arrival>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<Arrival>& row) { return std::string(row.param.name); });
 
 TEST(RequestQueue, RunsAtOnceWhenNoMoveIsUnderWay)
 {

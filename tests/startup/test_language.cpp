@@ -203,9 +203,9 @@ TEST_P(FitTest, EveryTextFitsItsComponent)
 INSTANTIATE_TEST_SUITE_P(Windows, FitTest,
                          testing::Combine(testing::ValuesIn(Windows),
                                           testing::Values(Language::Czech, Language::English)),
-                         [](const testing::TestParamInfo<FitTest::ParamType>& info) {
-                             return std::string(std::get<0>(info.param).name) +
-                                    nameOf(std::get<1>(info.param));
+                         [](const testing::TestParamInfo<FitTest::ParamType>& row) {
+                             return std::string(std::get<0>(row.param).name) +
+                                    nameOf(std::get<1>(row.param));
                          });
 
 // The language of the windows follows the locale's language alone.
@@ -229,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LocaleCase{"fr_CA", Language::Czech}, LocaleCase{"en_US", Language::English},
                     LocaleCase{"en_GB", Language::English}, LocaleCase{"en_IE", Language::English},
                     LocaleCase{"en", Language::English}),
-    [](const testing::TestParamInfo<LocaleCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<LocaleCase>& row) { return std::string(row.param.name); });
 
 // The Cancel button of Qt's own file dialog.
 QString fileDialogCancel()
