@@ -697,6 +697,60 @@ INSTANTIATE_TEST_SUITE_P(
                     CharacterKey{"Enter", Qt::Key_Enter}),
     [](const testing::TestParamInfo<CharacterKey>& row) { return std::string(row.param.name); });
 
+// A menu of the bar closed with Esc leaves the bar holding the keyboard, where
+// Space and Enter would open the menu again and Esc would only let go. With
+// no menu open, each of these keys reaches the board like any other.
+class KeyAfterAMenuTest : public MainWindowTest, public testing::WithParamInterface<CharacterKey> {
+protected:
+    void closeHraWithEscape()
+    {
+        QMenuBar* bar = form->menuBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {},
+                          bar->actionGeometry(ui().Hra1->menuAction()).center());
+        ASSERT_EQ(QApplication::activePopupWidget(), ui().Hra1) << "the menu is open";
+        QTest::keyClick(ui().Hra1, Qt::Key_Escape);
+        ASSERT_EQ(QApplication::activePopupWidget(), nullptr) << "and closed";
+    }
+    // Where the keyboard's keys go now.
+    QWidget* keyboard() const
+    {
+        QWidget* focus = QApplication::focusWidget();
+        return focus ? focus : form.get();
+    }
+};
+
+TEST_P(KeyAfterAMenuTest, MakesTheComputerMove)
+{
+    clickCell(legalCell().x(), legalCell().y());
+    ASSERT_EQ(game().CurrentPlayer, 2);
+    closeHraWithEscape();
+    ASSERT_EQ(keyboard(), form->menuBar()) << "the bar holds the keyboard";
+    QTest::keyClick(keyboard(), GetParam().key);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "no menu opened";
+    EXPECT_EQ(game().CurrentPlayer, 1) << "the computer moved";
+    EXPECT_EQ(game().StoneCount[1] + game().StoneCount[2], 6);
+    // Once the bar has let go, the next key needs no help.
+    clickCell(legalCell().x(), legalCell().y());
+    QTest::keyClick(keyboard(), GetParam().key);
+    EXPECT_EQ(game().StoneCount[1] + game().StoneCount[2], 8);
+}
+
+TEST_F(KeyAfterAMenuTest, TheHistoryKeysStayTheirs)
+{
+    clickCell(legalCell().x(), legalCell().y());
+    closeHraWithEscape();
+    QTest::keyClick(keyboard(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(game().CurrentPlayer, 1) << "undone, not the computer's move";
+    EXPECT_EQ(game().StoneCount[1] + game().StoneCount[2], 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, KeyAfterAMenuTest,
+    testing::Values(CharacterKey{"Escape", Qt::Key_Escape}, CharacterKey{"Space", Qt::Key_Space},
+                    CharacterKey{"Return", Qt::Key_Return}, CharacterKey{"Enter", Qt::Key_Enter},
+                    CharacterKey{"Letter", Qt::Key_A}),
+    [](const testing::TestParamInfo<CharacterKey>& row) { return std::string(row.param.name); });
+
 TEST_F(MainWindowTest, ComputerAgainstComputerMovesOnEveryClickAndKey)
 {
     newGame(ui().pcvspc);
