@@ -52,6 +52,7 @@ SelfplayResult playSeriesInWindow(const SelfplayOptions& o, int& argc, char** ar
     TForm1 form1;
     form6.setMainWindow(&form1);
     form1.SetChecked(sizeItem(o.size), true);
+    if (o.nodes) form1.game().setSearchNodes(*o.nodes);
     form1.show();
     form1.Testovat1Click();
     // With the main window's start-up settings the tested level is player 1.
