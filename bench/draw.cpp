@@ -12,9 +12,9 @@
 
 #include "engine/random.h"
 #include "mainwindow/boardimage.h"
-#include "mainwindow/gamehistory.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/renderer.h"
+#include "play/gamehistory.h"
 #include "startup/application.h"
 
 // One Draw of the shown main window: the board composed off-screen, copied to

@@ -129,24 +129,33 @@ std::pair<unsigned long, unsigned long> residentKiB()
 SelfplayResult engineSeries(const SelfplayOptions& o)
 {
     TimingView view;
-    view.SetChecked(sizeItem(o.size), true);
     // A quiet test run: nothing is drawn and the gauge is left alone.
     view.quiet = true;
     TGame game(view);
     game.Init();
     if (o.nodes) game.setSearchNodes(*o.nodes);
+    // The start-up menus but for the size: the person, whose side level A
+    // plays, moves first.
+    SeriesPlan plan;
+    plan.tested = o.levelA;
+    plan.compared = o.levelB;
+    plan.settings = GameSettings{};
+    plan.settings->boardSize = static_cast<std::uint16_t>(o.size);
     SelfplayResult r;
     const auto start = std::chrono::steady_clock::now();
     if (o.memory) {
-        static_cast<SeriesTally&>(r) = playSeries(game, o.levelA, o.levelB, 1);
+        plan.games = 1;
+        static_cast<SeriesTally&>(r) = playSeries(game, plan);
         const auto first = residentKiB();
-        static_cast<SeriesTally&>(r) += playSeries(game, o.levelA, o.levelB, o.games - 1);
+        plan.games = o.games - 1;
+        static_cast<SeriesTally&>(r) += playSeries(game, plan);
         const auto last = residentKiB();
         std::printf("memory games=%llu rss_kib_after_first=%lu rss_kib_after_last=%lu "
                     "peak_kib_after_first=%lu peak_kib_after_last=%lu\n",
                     r.games, first.first, last.first, first.second, last.second);
     } else {
-        static_cast<SeriesTally&>(r) = playSeries(game, o.levelA, o.levelB, o.games);
+        plan.games = o.games;
+        static_cast<SeriesTally&>(r) = playSeries(game, plan);
     }
     r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (view.searches > 0) {

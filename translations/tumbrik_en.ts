@@ -642,6 +642,10 @@ Graduation project in programming</translation>
         <source>Celková úspěšnost %1</source>
         <translation>Overall success rate %1</translation>
     </message>
+    <message>
+        <source>Odehráno her: %1 (test přerušen)</source>
+        <translation>Games played: %1 (test stopped)</translation>
+    </message>
 </context>
 <context>
     <name>TextFile</name>

@@ -24,3 +24,20 @@ void centreOnPrimaryScreen(QWidget& window)
 {
     centreOnScreen(window, QGuiApplication::primaryScreen());
 }
+
+void moveBeside(QWidget& window, const QWidget& other)
+{
+    const QScreen* screen = other.screen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    const QRect anchor = other.frameGeometry();
+    const QRect outer = window.frameGeometry();
+    if (!outer.intersects(anchor)) return;
+    const int top = std::clamp(anchor.top(), area.top(),
+                               std::max(area.top(), area.bottom() + 1 - outer.height()));
+    if (anchor.right() + outer.width() <= area.right()) {
+        window.move(anchor.right() + 1, top);
+    } else if (anchor.left() - outer.width() >= area.left()) {
+        window.move(anchor.left() - outer.width(), top);
+    }
+}

@@ -19,3 +19,8 @@ QPoint centredPosition(const QRect& area, const QSize& outer);
 // area's top or left edge, so that its title and menu stay on the screen.
 void centreOnScreen(QWidget& window, const QScreen* screen);
 void centreOnPrimaryScreen(QWidget& window);
+
+// Moves a window that overlaps another to the other's right, where the
+// screen has room, else to its left, level with its top; a window that
+// overlaps nothing, or fits on neither side, stays where it is.
+void moveBeside(QWidget& window, const QWidget& other);

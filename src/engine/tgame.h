@@ -13,9 +13,11 @@
 #include "directions.h"
 #include "enums.h"
 #include "etumbrikbar.h"
+#include "gamemove.h"
 #include "gameview.h"
 #include "rays.h"
 #include "recordlines.h"
+#include "settings.h"
 
 namespace search {
 class Searcher;
@@ -51,7 +53,9 @@ public:
 
     // Game state and new game
     void Init();
+    // A new game from the view's menus, read once into the settings.
     void NewGame();
+    void NewGame(const GameSettings& settings);
     void CheckEnd();
     void WriteRecordHeader();
 
@@ -89,6 +93,19 @@ public:
     // board: the consistency check the tests run after every move.
     bool IsConsistent() const;
 
+    // Every move of this game, the first first; NewGame empties the list.
+    // MakeMove files its move before the stone is set, so a drawing in the
+    // middle of the move already knows it.
+    const std::vector<GameMove>& moves() const { return moves_; }
+    // The last move made, or null before the first.
+    const GameMove* lastMove() const { return moves_.empty() ? nullptr : &moves_.back(); }
+    // A game that starts on the stones given, `owners` read as x + size * y
+    // (0 empty, 1 or 2), with `toMove` to move: the marks and both counters
+    // follow from the stones, no move has been made, the game is open and
+    // nothing is drawn. The size may be any up to the board's capacity, so
+    // tests can play on small boards.
+    void SetUpStones(unsigned size, const std::vector<std::uint8_t>& owners, unsigned toMove);
+
 private:
     // Inside the current game's board, and so inside the ray tables.
     bool onBoard(unsigned x, unsigned y) const
@@ -114,9 +131,12 @@ private:
     unsigned randomCell(unsigned p, unsigned legal, bool quiet);
     unsigned bestCell(unsigned p, unsigned legal, unsigned skill, bool quiet);
     bool searchedCell(unsigned& cell);
-    unsigned levelFromMenu(unsigned computer) const;
+    void filePass(unsigned p);
 
     GameView* view_;
+    std::vector<GameMove> moves_;
+    // MakeMove is under way: the stones FlipRay turns belong to the last move.
+    bool moving_ = false;
     // Made at the first searched move; copies of the game share it, since
     // its table only remembers positions.
     std::shared_ptr<search::Searcher> searcher_;

@@ -55,8 +55,8 @@ private:
 // than; a fill begins where an outline on the logical pixel before it ends, so
 // that neither ever covers a part of the other and every line keeps its width.
 struct DeviceGrid {
-    explicit DeviceGrid(qreal ratio)
-        : ratio(ratio), lineWidth(std::max(1, static_cast<int>(std::floor(ratio + 1e-6))))
+    explicit DeviceGrid(qreal pixelRatio)
+        : ratio(pixelRatio), lineWidth(std::max(1, static_cast<int>(std::floor(pixelRatio + 1e-6))))
     {
     }
     int edge(int v) const { return static_cast<int>(std::floor(v * ratio + 0.5)); }

@@ -8,7 +8,7 @@
 #include <QPoint>
 #include <QString>
 #include <array>
-#include <deque>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -17,8 +17,9 @@
 #include "engine/gameview.h"
 #include "engine/tgame.h"
 #include "mainwindow/canvas.h"
-#include "mainwindow/gamehistory.h"
 #include "mainwindow/renderer.h"
+#include "play/gamehistory.h"
+#include "play/requestqueue.h"
 #include "sound/soundplayer.h"
 
 class QAction;
@@ -43,12 +44,9 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
+    // The game the window shows; a test run plays its series on it.
     TGame& game() { return game_; }
     const TGame& game() const { return game_; }
-    // The game as a test run plays it: computer against computer, the tested
-    // level on the side that the last NewGame gave the person and the compared
-    // level on the other, locked (Busy) so that no move of a person slips in.
-    TGame& testGame(unsigned testedLevel, unsigned comparedLevel);
 
     void UpdateStatus();
     void setTestWindow(TestRunWindow* window);
@@ -105,13 +103,10 @@ public:
 
     // A turn, a stone's sound or the computer's search is under way; events
     // run inside it.
-    bool moveInProgress() const
-    {
-        return turnDepth_ > 0 || stoneWaitDepth_ > 0 || searchDepth_ > 0;
-    }
-    // Runs the request at once when no move is in progress, otherwise once the
-    // move has ended (moveEnded), after the requests that came before it. Every
-    // request that must not run in the middle of a move comes through here.
+    bool moveInProgress() const { return requests_.moveInProgress(); }
+    // The test window's start or stop: at once when no move is in progress,
+    // otherwise once the move has ended (moveEnded), after the requests that
+    // came before it.
     void afterMove(std::function<void()> request);
 
     bool IsChecked(MenuItem item) const override;
@@ -136,21 +131,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // Keys that a menu bar without an open menu would keep go to the board.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // What waits for the end of a move. A close also waits for the end of a
-    // test run; a new game makes the passes, undos and redos before it moot.
-    enum class Request { NewGame, Pass, Undo, Redo, Close, Other };
-    struct Waiting {
-        Request kind;
-        std::function<void()> run;
-    };
-    void afterMove(Request kind, std::function<void()> run);
-    bool mayRunNow(const Waiting& request) const;
-    void runWaitingRequests();
+    using Request = RequestQueue::Kind;
     bool testRunning() const;
-    // A request waits that gives up the game the computer is thinking about.
-    bool gameGivenUp() const;
 
     // The menu item that holds a setting of the game or the renderer.
     QAction* actionOf(MenuItem item) const;
@@ -164,23 +150,22 @@ private:
     bool computerToMove() const;
     void setGameTypeMenus(bool firstPlayer, bool skill1, bool skill2);
     BoardLook look() const;
-    // The stone that carries the last-move dot, when the dot is shown.
-    std::optional<TGame::CellPos> dottedStone() const;
+    // The stone that carries the last-move dot, when the dot is shown: the
+    // last stone that the game's moves placed.
+    std::optional<TGame::CellPos> dottedStone(const TGame& game) const;
     void showHelp(const QString& page);
     void redraw();
     void newGame();
     void passTurn();
     // The game as one undo would return to it.
     GameHistory::Entry currentEntry();
-    // Files the step from the given state, when it changed the game.
-    void noteStep(GameHistory::Entry before);
     void stepThroughHistory(bool undo);
     void restoreEntry(GameHistory::Entry entry);
     bool historyAvailable() const;
     void updateHistoryActions();
     bool isHistoryShortcut(const QKeyEvent& event) const;
-    // The cell that was empty when the running turn began and holds a stone now.
-    void findPlacedStone();
+    // A key that produces a character, as FormKeyPress takes it.
+    bool isCharacterKey(const QKeyEvent& event) const;
 
     Ui::TForm1* ui;
     Canvas bufCanvas_;
@@ -190,14 +175,9 @@ private:
     TestRunWindow* testWindow_ = nullptr;
     TForm5* Form5 = nullptr;
     TForm3* Form3 = nullptr;
-    int turnDepth_ = 0;
-    int stoneWaitDepth_ = 0;
-    int searchDepth_ = 0;
-    std::deque<Waiting> waiting_;
+    RequestQueue requests_;
     GameHistory history_;
-    // The last stone placed in this game, for the last-move dot.
-    std::optional<TGame::CellPos> lastStone_;
-    // The board as the outermost running turn found it.
-    std::optional<TBoard> turnStart_;
+    // The player whom the turn line names; it keeps its text at the end of a game.
+    std::uint8_t shownTurn_ = 0;
     bool centred_ = false;
 };

@@ -89,5 +89,5 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"FarPastTheLimitAtTheEnd",
                  std::string(100000, 'x'),
                  {{LineRead::TooLong, ""}, {LineRead::End, ""}}}),
-    [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<ReadCase>& row) { return std::string(row.param.name); });
 } // namespace

@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                               "Z\xE1znam tah\xF9\r\n\xFF\x80\x9E",
                               {"Z\xE1znam tah\xF9", "\xFF\x80\x9E"}},
                     SplitCase{"BlanksKept", "  a \t\r\n ", {"  a \t", " "}}),
-    [](const testing::TestParamInfo<SplitCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<SplitCase>& row) { return std::string(row.param.name); });
 
 // The message the standard error box would show for a call that fails.
 template <typename F> std::string messageOf(F call)
@@ -517,7 +517,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FullDiskCase{"RoomForPartOfTheFile", true, 8192, 400, false},
                     FullDiskCase{"NoRoomForANewFile", false, 0, 8, false},
                     FullDiskCase{"RoomEnough", true, 16384, 8, true}),
-    [](const testing::TestParamInfo<FullDiskCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<FullDiskCase>& row) { return std::string(row.param.name); });
 
 // A save that must overwrite the file itself, onto a disk with little or no
 // room left: the room for the new text is taken before the old text is touched.
@@ -592,8 +592,8 @@ INSTANTIATE_TEST_SUITE_P(
         FullDiskInPlaceCase{"SecondNameNoRoom", InPlaceBecause::SecondName, 8, 0, 400, false},
         FullDiskInPlaceCase{"SecondNameRoomForPart", InPlaceBecause::SecondName, 8, 8192, 400,
                             false}),
-    [](const testing::TestParamInfo<FullDiskInPlaceCase>& info) {
-        return std::string(info.param.name);
+    [](const testing::TestParamInfo<FullDiskInPlaceCase>& row) {
+        return std::string(row.param.name);
     });
 
 // A save in a child process that is killed (SIGKILL) while it writes 15 MB

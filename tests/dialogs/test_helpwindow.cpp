@@ -238,8 +238,8 @@ TEST_P(ProgramPagesTest, LinksBetweenThePagesReachTheirAnchors)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ProgramPagesTest, testing::ValuesIn(PageLanguages),
-                         [](const testing::TestParamInfo<PageLanguage>& info) {
-                             return std::string(nameOf(info.param.language));
+                         [](const testing::TestParamInfo<PageLanguage>& row) {
+                             return std::string(nameOf(row.param.language));
                          });
 
 // The English pages are the Czech ones translated: the same elements in the
@@ -264,8 +264,8 @@ TEST_P(TranslatedPage, HasTheStructureAnchorsAndLinksOfTheCzechPage)
 
 INSTANTIATE_TEST_SUITE_P(
     Pages, TranslatedPage, testing::ValuesIn(ProgramPages),
-    [](const testing::TestParamInfo<const char*>& info) {
-        return QString::fromLatin1(info.param).section(QLatin1Char('.'), 0, 0).toStdString();
+    [](const testing::TestParamInfo<const char*>& row) {
+        return QString::fromLatin1(row.param).section(QLatin1Char('.'), 0, 0).toStdString();
     });
 
 TEST_F(HelpWindowTest, SecondGoShowsItsOwnPage)
@@ -408,7 +408,7 @@ INSTANTIATE_TEST_SUITE_P(
         LinkCase{"not_a_page", "notes.txt", Outcome::Refused, {}},
         LinkCase{"mail", "mailto:hrac@example.org", Outcome::Refused, {}},
         LinkCase{"ftp", "ftp://example.org/", Outcome::Refused, {}}),
-    [](const ::testing::TestParamInfo<LinkCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<LinkCase>& row) { return std::string(row.param.name); });
 
 TEST_F(HelpWindowTest, MissingPageReachedByALinkNamesThatPage)
 {
@@ -484,7 +484,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  v.setSource(QUrl(QStringLiteral("pravidla.htm")));
                                  v.verticalScrollBar()->setValue(v.verticalScrollBar()->maximum());
                              }}),
-    [](const ::testing::TestParamInfo<LeftAt>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<LeftAt>& row) { return std::string(row.param.name); });
 
 // Shows the viewer modally, runs what the user does there, and closes it.
 void showModally(TForm5& form, std::function<void()> inside = {})

@@ -150,8 +150,8 @@ TEST_F(AccessibilityTest, NoPossibleMoveOnceTheGameIsOver)
 {
     ui().clvscl->trigger();
     ui().Novhra1->trigger();
-    setPosition(game(), {"XO......", "........", "........", "........", "........", "........",
-                         "......OO", ".......O"});
+    setPosition(game(), {"12......", "........", "........", "........", "........", "........",
+                         "......22", ".......2"});
     game().Draw();
     ASSERT_EQ(nameOf(cell(2, 0)), "c8, možný tah");
     QTest::mouseClick(image(), Qt::LeftButton, {}, cellCentre(2, 0));

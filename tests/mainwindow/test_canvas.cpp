@@ -371,7 +371,7 @@ TEST_P(ScaledCanvasTest, CopyRectCopiesEveryDevicePixel)
 }
 
 INSTANTIATE_TEST_SUITE_P(Ratios, ScaledCanvasTest, testing::Values(1.25, 1.5, 2.0, 3.0),
-                         [](const testing::TestParamInfo<double>& info) {
-                             return "Ratio" + std::to_string(static_cast<int>(info.param * 100));
+                         [](const testing::TestParamInfo<double>& row) {
+                             return "Ratio" + std::to_string(static_cast<int>(row.param * 100));
                          });
 } // namespace

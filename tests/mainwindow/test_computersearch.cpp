@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QThread>
 #include <QTimer>
 #include <atomic>
 #include <chrono>
@@ -57,16 +59,16 @@ int searchThreads()
     return found;
 }
 
-// A thread that has ended may stay listed for a moment after the wait for it.
-int searchThreadsLeft()
+// Whether the system stops listing the search thread within the deadline.
+bool goneWithin(int ms)
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-    int left = searchThreads();
-    while (left > 0 && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        left = searchThreads();
+    QElapsedTimer waited;
+    waited.start();
+    while (searchThreads() != 0) {
+        if (waited.elapsed() > ms) return false;
+        QThread::msleep(5);
     }
-    return left;
+    return true;
 }
 
 class QuietRunWindow : public TestRunWindow {
@@ -136,7 +138,7 @@ TEST_F(ComputerSearch, NewGameStopsTheSearchAndNoMoveIsMade)
 TEST_F(ComputerSearch, CloseStopsTheSearchAndClosesWithoutAMove)
 {
     startEndlessSearchGame();
-    ASSERT_EQ(searchThreadsLeft(), 0);
+    ASSERT_TRUE(goneWithin(5000)) << "no search thread before the move";
     int threadsDuring = 0;
     computerMoveWith([&] {
         threadsDuring = searchThreads();
@@ -144,7 +146,9 @@ TEST_F(ComputerSearch, CloseStopsTheSearchAndClosesWithoutAMove)
     });
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(threadsDuring, 1) << "the search had a thread of its own";
-    EXPECT_EQ(searchThreadsLeft(), 0) << "and left none behind";
+    // The thread has ended once the window's wait returns, but the system may
+    // list it a little longer on a loaded machine.
+    EXPECT_TRUE(goneWithin(5000)) << "and left none behind";
     EXPECT_EQ(Position::from(game()), afterMove) << "the computer made no move";
     EXPECT_TRUE(boxes.empty());
 }

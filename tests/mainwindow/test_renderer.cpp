@@ -423,7 +423,7 @@ protected:
     void SetUp() override
     {
         newGame(8);
-        setPosition(game, {"........", "........", "...OX...", "...XO...", "........", "........",
+        setPosition(game, {"........", "........", "...21...", "...12...", "........", "........",
                            "........", "........"});
     }
     void render(bool cur, bool opp)

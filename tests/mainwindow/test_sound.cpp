@@ -123,12 +123,12 @@ protected:
 
 // Player 1 at (0, 0) turns three stones to the right and then two downwards.
 const BoardRows FiveStoneMove = {
-    ".OOOX...", //
-    "O.......", //
-    "O.......", //
-    "X.......", //
-    "....X...", //
-    ".....O..", //
+    ".2221...", //
+    "2.......", //
+    "2.......", //
+    "1.......", //
+    "....1...", //
+    ".....2..", //
     "........", //
     "........", //
 };

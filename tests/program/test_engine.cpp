@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
                     StopCase{"QuitAfterOtherCommands", "showboard\nbogus\nquit\nshowboard\n",
                              "\\A= \n\n= [0-7] [0-7]\n\n= \n[.12\n]+\n\n"
                              "\\? unknown command: 'bogus'\n\n= \n\n\\z"}),
-    [](const testing::TestParamInfo<StopCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<StopCase>& row) { return std::string(row.param.name); });
 
 TEST(EngineProgram, EmptyInputGetsNoAnswer)
 {
