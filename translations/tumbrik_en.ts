@@ -39,6 +39,29 @@ Reversi board game in Czech and English.
     </message>
 </context>
 <context>
+    <name>DelayDialog</name>
+    <message>
+        <source>Po časové prodlevě</source>
+        <translation>After a Delay</translation>
+    </message>
+    <message>
+        <source>Prodleva před tahem počítače (0,1 až 10 s):</source>
+        <translation>Delay before the computer&apos;s move (0.1 to 10 s):</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Storno</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Prodleva musí být číslo od 0,1 do 10 sekund.</source>
+        <translation>The delay must be a number from 0.1 to 10 seconds.</translation>
+    </message>
+</context>
+<context>
     <name>HelpView</name>
     <message>
         <source>&lt;html&gt;&lt;head&gt;&lt;title&gt;Stránka nenalezena&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h2&gt;Stránka nenalezena&lt;/h2&gt;&lt;p&gt;Stránku nápovědy &lt;b&gt;%1&lt;/b&gt; se nepodařilo otevřít. Měla by ležet v adresáři programu:&lt;/p&gt;&lt;p&gt;&lt;tt&gt;%2&lt;/tt&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -431,6 +454,18 @@ Tumbrik</translation>
     <message>
         <source>Předloha 3 – vysoký kontrast</source>
         <translation>Style 3 – high contrast</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>F10</source>
+        <translation>F10</translation>
     </message>
 </context>
 <context>

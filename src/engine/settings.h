@@ -19,7 +19,9 @@ enum class Starter : std::uint8_t {
 // What a new game is set up from, as one value: the window reads its menus
 // into it at every new game; the protocol and the benchmark build it
 // themselves. The defaults are the menus as the program starts. A rule set
-// and the way a move is confirmed join it here once the game has them.
+// joins it here once the game has one. The way the computer's moves are
+// confirmed is no setting of a new game: it takes effect at once, in the
+// game under way (play/autoplay.h).
 struct GameSettings {
     std::uint16_t boardSize = 8; // 8, 10 or 12
     GameKind gameType = GameKind::PersonVsComputer;

@@ -290,7 +290,7 @@ const std::vector<Menu>& menuTree()
           {"Vyznaitposledntah1", "Vyznačit poslední tah", Kind::Check, N, Y},
           {"Skill1", "Obtížnost Počítače 1", Kind::Submenu, N, Y},
           {"Skill2", "Obtížnost Počítače 2", Kind::Submenu, N, N},
-          {"Zpsobpotvrzen1", "Způsob potvrzení", Kind::Submenu, N, N},
+          {"Zpsobpotvrzen1", "Způsob potvrzení", Kind::Submenu, N, Y},
           {"", "", Kind::Separator, N, Y},
           {"Zvuk1", "Zvuk", Kind::Check, N, Y}}},
         {"Vzhled1",
@@ -318,8 +318,8 @@ const std::vector<Menu>& menuTree()
           {"mistr2", "mistr", Kind::Radio, N, Y}}},
         {"Zpsobpotvrzen1",
          "Způsob potvrzení",
-         {{"Automaticky1", "Automaticky", Kind::Radio, Y, N},
-          {"Klvesa1", "Klávesa", Kind::Radio, N, Y},
+         {{"Automaticky1", "Automaticky", Kind::Radio, N, Y},
+          {"Klvesa1", "Klávesa", Kind::Radio, Y, Y},
           {"Poasovprodlev1", "Po časové prodlevě...", Kind::Radio, N, Y}}},
         {"Npovda1",
          "Nápověda",
@@ -554,10 +554,15 @@ TEST_P(LevelMenuTest, ItemOfTheLevelSetsItAtTheNextGame)
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelMenuTest, testing::Range(1u, LevelCount + 1));
 
-TEST_F(MainWindowTest, ConfirmationModeCannotBeOpened)
+// The program starts as it always played: a click or a key for every move
+// of the computer.
+TEST_F(MainWindowTest, ConfirmationModeOpensOnKlavesa)
 {
-    EXPECT_FALSE(ui().Zpsobpotvrzen1->menuAction()->isEnabled());
-    EXPECT_TRUE(ui().Automaticky1->isChecked());
+    EXPECT_TRUE(ui().Zpsobpotvrzen1->menuAction()->isEnabled());
+    EXPECT_TRUE(ui().Klvesa1->isChecked());
+    EXPECT_EQ(form->confirmation(), Confirmation::Key);
+    EXPECT_EQ(form->autoDelayMs(), AutoPlay::DefaultDelayMs);
+    EXPECT_FALSE(form->autoMovePending());
 }
 
 // Display switches

@@ -22,6 +22,7 @@
 #include "dialogs/helpwindow.h"
 #include "dialogs/namedialog.h"
 #include "mainwindow/boardimage.h"
+#include "mainwindow/delaydialog.h"
 #include "mainwindow/mainwindow.h"
 #include "startup/linklabel.h"
 #include "startup/splashwindow.h"
@@ -100,6 +101,8 @@ struct MainWindowParts : FormParts {
     TUMBRIK_PART(QAction, nejvy2);
     TUMBRIK_PART(QAction, mistr2);
     TUMBRIK_PART(QAction, Automaticky1);
+    TUMBRIK_PART(QAction, Klvesa1);
+    TUMBRIK_PART(QAction, Poasovprodlev1);
     TUMBRIK_PART(QAction, Zvuk1);
     TUMBRIK_PART(QAction, Pravidlahry1);
     TUMBRIK_PART(QAction, Pravidlahry2);
@@ -158,6 +161,15 @@ struct NameDialogParts : FormParts {
     TUMBRIK_PART(QPushButton, Button1);
 };
 
+// The dialog of "Po časové prodlevě...".
+struct DelayDialogParts : FormParts {
+    using FormParts::FormParts;
+    TUMBRIK_PART(QLabel, Label1);
+    TUMBRIK_PART(QLineEdit, Edit1);
+    TUMBRIK_PART(QPushButton, Button1);
+    TUMBRIK_PART(QPushButton, Button2);
+};
+
 #undef TUMBRIK_PART
 
 inline MainWindowParts partsOf(const TForm1& form)
@@ -183,4 +195,8 @@ inline AboutBoxParts partsOf(const TForm3& form)
 inline NameDialogParts partsOf(const TForm7& form)
 {
     return NameDialogParts(form);
+}
+inline DelayDialogParts partsOf(const DelayDialog& form)
+{
+    return DelayDialogParts(form);
 }
