@@ -420,6 +420,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 void TForm1::setUpPlay()
 {
     autoTimer_.setSingleShot(true);
+    // The delay is the player's choice: kept to the millisecond, not to 5 %.
+    autoTimer_.setTimerType(Qt::PreciseTimer);
     connect(&autoTimer_, &QTimer::timeout, this, &TForm1::autoMoveDue);
     // Also a mark set by code takes effect at once; only a choice asks for a delay.
     for (QAction* mode : {ui->Automaticky1, ui->Klvesa1, ui->Poasovprodlev1})
@@ -444,13 +446,19 @@ void TForm1::setUpWindowKeys()
     connect(ui->menuKey, &QAction::triggered, this, &TForm1::openMenuBar);
 }
 
+// As the arrow keys open a menu of the bar: its first item is the active one.
 void TForm1::openMenuBar()
 {
     for (QAction* menu : menuBar()->actions()) {
-        if (menu->menu() && menu->isEnabled() && menu->isVisible()) {
-            menuBar()->setActiveAction(menu);
-            return;
+        if (!menu->menu() || !menu->isEnabled() || !menu->isVisible()) continue;
+        menuBar()->setActiveAction(menu);
+        for (QAction* item : menu->menu()->actions()) {
+            if (!item->isSeparator() && item->isEnabled() && item->isVisible()) {
+                menu->menu()->setActiveAction(item);
+                break;
+            }
         }
+        return;
     }
 }
 

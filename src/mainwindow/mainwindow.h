@@ -78,8 +78,9 @@ public:
     void Reset();
     void Image1MouseDown(Qt::MouseButton button, QPoint pos);
     void Image1MouseUp(Qt::MouseButton button, QPoint pos);
-    // A key held down repeats; a repeated one never sets off a second turn
-    // where one key is one turn of a person.
+    // A key held down repeats: under "Klávesa" every repeat moves the
+    // computer, as it always did, but a repeat never pauses or resumes
+    // computers that move on their own.
     void FormKeyPress(QChar key, bool autoRepeat = false);
     // The sender's mark is set when it is a menu item; nothing else happens.
     void SetItemClick(QObject* sender);

@@ -204,6 +204,7 @@ void renderCursor(Canvas& canvas, const TGame& game, TGame::CellPos cell)
     canvas.rectangle(l, t, l + c + 1, t + c + 1);
     canvas.setPenColor(CursorInner);
     canvas.rectangle(l + 1, t + 1, l + c, t + c);
+    canvas.rectangle(l + 2, t + 2, l + c - 1, t + c - 1);
     canvas.setPenColor(pen);
     canvas.setBrushStyle(style);
 }

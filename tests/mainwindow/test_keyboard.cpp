@@ -299,19 +299,22 @@ TEST_P(CursorFrameTest, StandsOutInEveryLook)
         const int l = cell.x() * c;
         const int t = cell.y() * c;
         SCOPED_TRACE(cell.x() * 10 + cell.y());
-        EXPECT_EQ(Canvas::fromRgb(shown.pixel(l, t + c / 2)), CursorOuter);
-        EXPECT_EQ(Canvas::fromRgb(shown.pixel(l + 1, t + c / 2)), CursorInner);
-        EXPECT_EQ(Canvas::fromRgb(shown.pixel(l + c, t + c / 2)), CursorOuter);
-        EXPECT_EQ(Canvas::fromRgb(shown.pixel(l + c - 1, t + c / 2)), CursorInner);
-        EXPECT_EQ(Canvas::fromRgb(shown.pixel(l + c / 2, t)), CursorOuter);
-        EXPECT_EQ(Canvas::fromRgb(shown.pixel(l + c / 2, t + c)), CursorOuter);
-        // Left, right, top and bottom: outside, outer ring, inner ring, inside.
+        // Left, right, top and bottom: one black pixel on the cell's edge,
+        // two yellow inside it.
+        for (int d = 0; d < 3; ++d) {
+            const TColor ring = d == 0 ? CursorOuter : CursorInner;
+            EXPECT_EQ(Canvas::fromRgb(shown.pixel(l + d, t + c / 2)), ring) << d;
+            EXPECT_EQ(Canvas::fromRgb(shown.pixel(l + c - d, t + c / 2)), ring) << d;
+            EXPECT_EQ(Canvas::fromRgb(shown.pixel(l + c / 2, t + d)), ring) << d;
+            EXPECT_EQ(Canvas::fromRgb(shown.pixel(l + c / 2, t + c - d)), ring) << d;
+        }
+        // On each side: outside, the black ring, the yellow ring, inside.
         const QPoint mid(l + c / 2, t + c / 2);
         const std::vector<std::vector<QPoint>> sides = {
-            {{l - 1, mid.y()}, {l, mid.y()}, {l + 1, mid.y()}, {l + 2, mid.y()}},
-            {{l + c + 1, mid.y()}, {l + c, mid.y()}, {l + c - 1, mid.y()}, {l + c - 2, mid.y()}},
-            {{mid.x(), t - 1}, {mid.x(), t}, {mid.x(), t + 1}, {mid.x(), t + 2}},
-            {{mid.x(), t + c + 1}, {mid.x(), t + c}, {mid.x(), t + c - 1}, {mid.x(), t + c - 2}}};
+            {{l - 1, mid.y()}, {l, mid.y()}, {l + 2, mid.y()}, {l + 3, mid.y()}},
+            {{l + c + 1, mid.y()}, {l + c, mid.y()}, {l + c - 2, mid.y()}, {l + c - 3, mid.y()}},
+            {{mid.x(), t - 1}, {mid.x(), t}, {mid.x(), t + 2}, {mid.x(), t + 3}},
+            {{mid.x(), t + c + 1}, {mid.x(), t + c}, {mid.x(), t + c - 2}, {mid.x(), t + c - 3}}};
         for (const auto& side : sides) {
             const double outer = contrast(shown.pixel(side[0]), shown.pixel(side[1]));
             const double inner = contrast(shown.pixel(side[2]), shown.pixel(side[3]));
@@ -372,6 +375,10 @@ TEST_F(KeyboardTest, F10OpensTheFirstMenuThatIsAvailable)
 {
     QTest::keyClick(form.get(), Qt::Key_F10);
     EXPECT_EQ(QApplication::activePopupWidget(), ui().Hra1);
+    EXPECT_EQ(ui().Hra1->activeAction(), ui().Novhra1) << "its first item active, as by the arrows";
+    QTest::keyClick(ui().Hra1, Qt::Key_Down);
+    EXPECT_EQ(ui().Hra1->activeAction(), form->findChild<QMenu*>("Velikost1")->menuAction())
+        << "past the items that are unavailable";
     QTest::keyClick(ui().Hra1, Qt::Key_Escape);
     QTest::keyClick(form->menuBar(), Qt::Key_Escape);
     ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
@@ -380,6 +387,7 @@ TEST_F(KeyboardTest, F10OpensTheFirstMenuThatIsAvailable)
     QTest::keyClick(form.get(), Qt::Key_F10);
     auto* second = form->findChild<QMenu*>(QStringLiteral("Zznam1"));
     EXPECT_EQ(QApplication::activePopupWidget(), second);
+    EXPECT_EQ(second->activeAction(), second->actions().front());
     QTest::keyClick(second, Qt::Key_Escape);
 }
 
