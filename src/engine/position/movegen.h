@@ -12,7 +12,8 @@
 namespace rules {
 
 // Worked out by the compiler, also in a build without optimisation.
-template <unsigned N> inline constexpr CellSet<N> InnerColumns = CellSet<N>::innerColumns();
+template <unsigned N, class L = lanes::Native>
+inline constexpr CellSet<N, L> InnerColumns = CellSet<N, L>::innerColumns();
 
 // Steps between neighbouring cells, one of each opposite pair; the other is
 // the negative. All but South cross columns and so may only run through
@@ -24,8 +25,8 @@ template <unsigned N> struct Steps {
 // Widens `run` by `Left` more rounds of two cells each: a cell of `pairs`
 // (a cell of `through` whose neighbour behind it is one too) joins when the
 // cell two steps behind is in the run.
-template <int D, unsigned Left, unsigned N>
-[[gnu::always_inline]] inline void widen(CellSet<N>& run, const CellSet<N>& pairs)
+template <int D, unsigned Left, unsigned N, class L>
+[[gnu::always_inline]] inline void widen(CellSet<N, L>& run, const CellSet<N, L>& pairs)
 {
     if constexpr (Left > 0) {
         run |= pairs & run.template shifted<2 * D>();
@@ -36,11 +37,11 @@ template <int D, unsigned Left, unsigned N>
 // The cells of `through` that a straight walk from a cell of `from` in steps
 // of D crosses before it meets anything else. The longest run, N - 2 cells,
 // takes two single steps and then (N - 4) / 2 double steps.
-template <int D, unsigned N>
-[[gnu::always_inline]] inline CellSet<N> runFrom(const CellSet<N>& from, const CellSet<N>& through,
-                                                 const CellSet<N>& pairs)
+template <int D, unsigned N, class L>
+[[gnu::always_inline]] inline CellSet<N, L>
+runFrom(const CellSet<N, L>& from, const CellSet<N, L>& through, const CellSet<N, L>& pairs)
 {
-    CellSet<N> run = through & from.template shifted<D>();
+    CellSet<N, L> run = through & from.template shifted<D>();
     run |= through & run.template shifted<D>();
     widen<D, (N - 4) / 2>(run, pairs);
     return run;
@@ -48,22 +49,23 @@ template <int D, unsigned N>
 
 // The empty cells next to a run of `opp` that starts at a stone of `own`,
 // in steps of D and of -D.
-template <int D, unsigned N>
-[[gnu::always_inline]] inline CellSet<N> movesAlong(const CellSet<N>& own, const CellSet<N>& opp,
-                                                    const CellSet<N>& empty)
+template <int D, unsigned N, class L>
+[[gnu::always_inline]] inline CellSet<N, L>
+movesAlong(const CellSet<N, L>& own, const CellSet<N, L>& opp, const CellSet<N, L>& empty)
 {
-    const CellSet<N> pairs = opp & opp.template shifted<D>();
-    const CellSet<N> ahead = runFrom<D>(own, opp, pairs);
-    const CellSet<N> behind = runFrom<-D>(own, opp, pairs.template shifted<-D>());
+    const CellSet<N, L> pairs = opp & opp.template shifted<D>();
+    const CellSet<N, L> ahead = runFrom<D>(own, opp, pairs);
+    const CellSet<N, L> behind = runFrom<-D>(own, opp, pairs.template shifted<-D>());
     return (ahead.template shifted<D>() | behind.template shifted<-D>()) & empty;
 }
 
 // Every cell where a stone of `own` would turn at least one of `opp`.
-template <unsigned N> inline CellSet<N> movesOf(const CellSet<N>& own, const CellSet<N>& opp)
+template <unsigned N, class L>
+inline CellSet<N, L> movesOf(const CellSet<N, L>& own, const CellSet<N, L>& opp)
 {
     using S = Steps<N>;
-    const CellSet<N> empty = ~(own | opp);
-    const CellSet<N> inner = opp & InnerColumns<N>;
+    const CellSet<N, L> empty = ~(own | opp);
+    const CellSet<N, L> inner = opp & InnerColumns<N, L>;
     return movesAlong<S::East>(own, inner, empty) | movesAlong<S::SouthEast>(own, inner, empty) |
            movesAlong<S::SouthWest>(own, inner, empty) | movesAlong<S::South>(own, opp, empty);
 }
@@ -71,12 +73,12 @@ template <unsigned N> inline CellSet<N> movesOf(const CellSet<N>& own, const Cel
 // The three pairs of directions that cross columns, for hasMoves. Out of
 // line, since the compiler would otherwise work out all four pairs before it
 // looks at the first.
-template <unsigned N>
-[[gnu::noinline]] bool hasSidewaysMoves(const CellSet<N>& own, const CellSet<N>& opp,
-                                        const CellSet<N>& empty)
+template <unsigned N, class L>
+[[gnu::noinline]] bool hasSidewaysMoves(const CellSet<N, L>& own, const CellSet<N, L>& opp,
+                                        const CellSet<N, L>& empty)
 {
     using S = Steps<N>;
-    const CellSet<N> inner = opp & InnerColumns<N>;
+    const CellSet<N, L> inner = opp & InnerColumns<N, L>;
     return (movesAlong<S::East>(own, inner, empty) | movesAlong<S::SouthEast>(own, inner, empty) |
             movesAlong<S::SouthWest>(own, inner, empty))
         .any();
@@ -85,36 +87,26 @@ template <unsigned N>
 // Whether `own` has any move: movesOf, stopping after the vertical pair of
 // directions when that has one. The end rule asks this of the side not to
 // move at every node, and the vertical pair nearly always answers it.
-template <unsigned N> inline bool hasMoves(const CellSet<N>& own, const CellSet<N>& opp)
+template <unsigned N, class L>
+inline bool hasMoves(const CellSet<N, L>& own, const CellSet<N, L>& opp)
 {
-    const CellSet<N> empty = ~(own | opp);
+    const CellSet<N, L> empty = ~(own | opp);
     return movesAlong<Steps<N>::South>(own, opp, empty).any() || hasSidewaysMoves(own, opp, empty);
 }
 
 // The runs of `opp` from `placed` in steps of D and of -D that a stone of
 // `own` closes.
-template <int D, unsigned N>
-[[gnu::always_inline]] inline CellSet<N> flipsAlong(const CellSet<N>& placed, const CellSet<N>& own,
-                                                    const CellSet<N>& opp)
+template <int D, unsigned N, class L>
+[[gnu::always_inline]] inline CellSet<N, L>
+flipsAlong(const CellSet<N, L>& placed, const CellSet<N, L>& own, const CellSet<N, L>& opp)
 {
-    const CellSet<N> pairs = opp & opp.template shifted<D>();
-    const CellSet<N> ahead = runFrom<D>(placed, opp, pairs);
-    const CellSet<N> behind = runFrom<-D>(placed, opp, pairs.template shifted<-D>());
-    CellSet<N> turned;
+    const CellSet<N, L> pairs = opp & opp.template shifted<D>();
+    const CellSet<N, L> ahead = runFrom<D>(placed, opp, pairs);
+    const CellSet<N, L> behind = runFrom<-D>(placed, opp, pairs.template shifted<-D>());
+    CellSet<N, L> turned;
     if ((ahead.template shifted<D>() & own).any()) turned |= ahead;
     if ((behind.template shifted<-D>() & own).any()) turned |= behind;
     return turned;
-}
-
-// The stones of `opp` that a stone of `own` placed on the empty `cell` turns.
-template <unsigned N>
-inline CellSet<N> flipsOf(unsigned cell, const CellSet<N>& own, const CellSet<N>& opp)
-{
-    using S = Steps<N>;
-    const CellSet<N> placed = CellSet<N>::single(cell);
-    const CellSet<N> inner = opp & InnerColumns<N>;
-    return flipsAlong<S::East>(placed, own, inner) | flipsAlong<S::SouthEast>(placed, own, inner) |
-           flipsAlong<S::SouthWest>(placed, own, inner) | flipsAlong<S::South>(placed, own, opp);
 }
 
 // On 8 x 8 one word holds a whole ray, so the nearest cell that is not the
@@ -138,13 +130,12 @@ struct Rays8 {
     }
 };
 alignas(64) inline constexpr Rays8 Rays8Table{};
-} // namespace detail
 
-template <>
-inline CellSet<8> flipsOf<8>(unsigned cell, const CellSet<8>& own, const CellSet<8>& opp)
+template <class L>
+inline CellSet<8, L> flipsOf8(unsigned cell, const CellSet<8, L>& own, const CellSet<8, L>& opp)
 {
     const std::uint64_t p = own.word(0), o = opp.word(0);
-    const std::uint64_t* rays = detail::Rays8Table.ray[cell];
+    const std::uint64_t* rays = Rays8Table.ray[cell];
     std::uint64_t turned = 0;
     for (unsigned d = 0; d < 4; ++d) {
         // Towards higher cells the nearest is the lowest bit.
@@ -161,6 +152,25 @@ inline CellSet<8> flipsOf<8>(unsigned cell, const CellSet<8>& own, const CellSet
         const std::uint64_t nearest = std::uint64_t{1} << bitops::highest((ray & ~o) | 1);
         turned |= (nearest & p & ray) ? ray & (0 - (nearest << 1)) : 0;
     }
-    return CellSet<8>::fromWords(&turned);
+    return CellSet<8, L>::fromWords(&turned);
 }
+} // namespace detail
+
+// The stones of `opp` that a stone of `own` placed on the empty `cell` turns.
+template <unsigned N, class L>
+inline CellSet<N, L> flipsOf(unsigned cell, const CellSet<N, L>& own, const CellSet<N, L>& opp)
+{
+    if constexpr (N == 8) {
+        return detail::flipsOf8(cell, own, opp);
+    } else {
+        using S = Steps<N>;
+        const CellSet<N, L> placed = CellSet<N, L>::single(cell);
+        const CellSet<N, L> inner = opp & InnerColumns<N, L>;
+        return flipsAlong<S::East>(placed, own, inner) |
+               flipsAlong<S::SouthEast>(placed, own, inner) |
+               flipsAlong<S::SouthWest>(placed, own, inner) |
+               flipsAlong<S::South>(placed, own, opp);
+    }
+}
+
 } // namespace rules
