@@ -51,6 +51,10 @@ inline unsigned highest(std::uint64_t w)
 }
 } // namespace bitops
 
+namespace rules::detail {
+template <unsigned N> struct LineFlips;
+}
+
 // A set of cells of an N x N board. Cell x + N * y, so the rising order of
 // cells is the game's scan order (rows top to bottom, each left to right).
 // Up to 8 x 8 the set is one word, cell c its bit c. A larger board keeps
@@ -328,6 +332,9 @@ private:
     }
 
     static const CellSet Everything;
+
+    // The move generator reads and writes the lanes of a line directly.
+    template <unsigned> friend struct rules::detail::LineFlips;
 
     alignas(InLanes ? 16 : 8) std::uint64_t w_[Stored]{};
 };

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
 #include "engine/position/cellset.h"
 
@@ -154,6 +155,99 @@ inline CellSet<8, L> flipsOf8(unsigned cell, const CellSet<8, L>& own, const Cel
     }
     return CellSet<8, L>::fromWords(&turned);
 }
+
+#if defined(__SSE2__)
+// The flips of one stone on a larger board, line by line. Each of the four
+// lines through the cell comes out of the lanes as 16 bits, one for each row
+// (or, for its own row, each column), in which the nearest cell that is not
+// the opponent's is one bit scan away, as on 8 x 8; the turned cells go back
+// the same way: fewer instructions than the fills, and in short chains that
+// run side by side instead of one long one.
+template <unsigned N> struct LineFlips {
+    using Set = CellSet<N, lanes::Sse2>;
+
+    static Set flips(unsigned cell, const Set& own, const Set& opp)
+    {
+        const unsigned x = cell % N, y = cell / N, sum = x + y;
+        // Each line's cell in row r moved to bit 15 of lane r: the column's
+        // by a shift, the diagonals' by a shift and then by r places more or
+        // less, a multiplication.
+        const __m128i toColumn = count(15 - x);
+        const __m128i fallLeft = count(y > x ? y - x : 0), fallRight = count(x > y ? x - y : 0);
+        const __m128i riseLeft = count(sum < 15 ? 15 - sum : 0);
+        const __m128i riseRight = count(sum > 15 ? sum - 15 : 0);
+        const unsigned row = closed(x, unsigned(own.row(y)), unsigned(opp.row(y)));
+        const unsigned column = closed(y, columnOf(own, toColumn), columnOf(opp, toColumn));
+        const unsigned falling = closed(y, lineOf(own, fallLeft, fallRight, Fall),
+                                        lineOf(opp, fallLeft, fallRight, Fall));
+        const unsigned rising = closed(y, lineOf(own, riseLeft, riseRight, Rise),
+                                       lineOf(opp, riseLeft, riseRight, Rise));
+        // Back into the lanes, where lane r gets each line's cell of row r.
+        const __m128i columnCell = _mm_set1_epi16(short(1u << x));
+        const __m128i fallCell = _mm_set1_epi16(short(1u << (x > y ? x - y : 0)));
+        const __m128i riseCell = _mm_set1_epi16(short(1u << (sum > 15 ? sum - 15 : 0)));
+        const __m128i rowLane =
+            _mm_cmpeq_epi16(_mm_set1_epi16(short(y / 2)), _mm_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7));
+        Set turned;
+        for (unsigned h = 0; h < 2; ++h) {
+            const __m128i fallCells = _mm_srl_epi16(_mm_mullo_epi16(fallCell, Rise[h]), fallLeft);
+            const __m128i riseCells = _mm_srl_epi16(_mm_mullo_epi16(riseCell, Fall[h]), riseLeft);
+            __m128i t = _mm_and_si128(rowsOf(column, h), columnCell);
+            t = _mm_or_si128(t, _mm_and_si128(rowsOf(falling, h), fallCells));
+            t = _mm_or_si128(t, _mm_and_si128(rowsOf(rising, h), riseCells));
+            if (y % 2 == h) t = _mm_or_si128(t, _mm_and_si128(_mm_set1_epi16(short(row)), rowLane));
+            lanes::Sse2{t}.store(turned.w_ + 2 * h);
+        }
+        return turned;
+    }
+
+private:
+    // 2 to the power r in the lane of row r of each half, and 2 to 15 - r.
+    static inline const __m128i Rise[2] = {_mm_setr_epi16(1, 4, 16, 64, 256, 1024, 4096, 16384),
+                                           _mm_setr_epi16(2, 8, 32, 128, 512, 2048, 8192, -32768)};
+    static inline const __m128i Fall[2] = {_mm_setr_epi16(-32768, 8192, 2048, 512, 128, 32, 8, 2),
+                                           _mm_setr_epi16(16384, 4096, 1024, 256, 64, 16, 4, 1)};
+
+    static __m128i count(unsigned n) { return _mm_cvtsi32_si128(int(n)); }
+    static __m128i half(const Set& s, unsigned h) { return lanes::Sse2::load(s.w_ + 2 * h).v; }
+    // Bit 15 of every lane of both halves, as a bit for each row.
+    static unsigned rows(__m128i even, __m128i odd)
+    {
+        return (unsigned(_mm_movemask_epi8(even)) & 0xAAAAu) >> 1 |
+               (unsigned(_mm_movemask_epi8(odd)) & 0xAAAAu);
+    }
+    static unsigned columnOf(const Set& s, __m128i left)
+    {
+        return rows(_mm_sll_epi16(half(s, 0), left), _mm_sll_epi16(half(s, 1), left));
+    }
+    static unsigned lineOf(const Set& s, __m128i left, __m128i right, const __m128i (&by)[2])
+    {
+        auto moved = [&](unsigned h) {
+            return _mm_mullo_epi16(_mm_srl_epi16(_mm_sll_epi16(half(s, h), left), right), by[h]);
+        };
+        return rows(moved(0), moved(1));
+    }
+    // All ones in the lanes of half h whose rows are in `line`.
+    static __m128i rowsOf(unsigned line, unsigned h)
+    {
+        return _mm_cmpeq_epi16(_mm_and_si128(_mm_set1_epi16(short(line)), Rise[h]), Rise[h]);
+    }
+    // The runs of `opp` on either side of bit t that end at a bit of `own`.
+    static unsigned closed(unsigned t, unsigned own, unsigned opp)
+    {
+        // Bits 16 and up are nobody's, so the scan upwards always stops.
+        // Without branches: which way a run goes is anybody's guess.
+        const unsigned bit = 1u << t;
+        const unsigned above = ~opp & (0u - (bit << 1));
+        const unsigned up = above & (0u - above);
+        const unsigned upwards = (up - (bit << 1)) & (0u - unsigned((up & own) != 0));
+        // The 1 keeps the scan defined; bit 0 is then the opponent's or t.
+        const unsigned below = bit - 1;
+        const unsigned down = 1u << bitops::highest((~opp & below) | 1);
+        return upwards | ((bit - (down << 1)) & (0u - unsigned((down & own & below) != 0)));
+    }
+};
+#endif
 } // namespace detail
 
 // The stones of `opp` that a stone of `own` placed on the empty `cell` turns.
@@ -162,6 +256,10 @@ inline CellSet<N, L> flipsOf(unsigned cell, const CellSet<N, L>& own, const Cell
 {
     if constexpr (N == 8) {
         return detail::flipsOf8(cell, own, opp);
+#if defined(__SSE2__)
+    } else if constexpr (std::is_same_v<L, lanes::Sse2>) {
+        return detail::LineFlips<N>::flips(cell, own, opp);
+#endif
     } else {
         using S = Steps<N>;
         const CellSet<N, L> placed = CellSet<N, L>::single(cell);
