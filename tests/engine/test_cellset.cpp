@@ -220,6 +220,7 @@ TEST(Lanes, PortableOnesMatchSse2)
         alignas(16) const std::uint64_t a[2] = {rng(), rng()}, b[2] = {rng(), rng()};
         const lanes::Portable pa = lanes::Portable::load(a), pb = lanes::Portable::load(b);
         const lanes::Sse2 sa = lanes::Sse2::load(a), sb = lanes::Sse2::load(b);
+        ASSERT_TRUE(same(lanes::Portable::of(a[0], b[1]), lanes::Sse2::of(a[0], b[1])));
         ASSERT_TRUE(same(pa & pb, sa & sb));
         ASSERT_TRUE(same(pa | pb, sa | sb));
         ASSERT_TRUE(same(pa ^ pb, sa ^ sb));

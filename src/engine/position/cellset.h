@@ -82,8 +82,16 @@ public:
     {
         CellSet s;
         if constexpr (InLanes) {
-            const unsigned y = cell / N;
-            s.w_[wordOfRow(y)] = std::uint64_t{1} << (shiftOfRow(y) + cell % N);
+            const unsigned y = cell / N, k = wordOfRow(y);
+            const std::uint64_t bit = std::uint64_t{1} << (shiftOfRow(y) + cell % N);
+            if (__builtin_is_constant_evaluated()) {
+                s.w_[k] = bit;
+            } else {
+                // Whole halves: a word written alone and read back within
+                // its half would wait for the store to drain.
+                Lanes::of(k == 0 ? bit : 0, k == 1 ? bit : 0).store(s.w_);
+                Lanes::of(k == 2 ? bit : 0, k == 3 ? bit : 0).store(s.w_ + 2);
+            }
         } else {
             s.w_[0] = std::uint64_t{1} << cell;
         }

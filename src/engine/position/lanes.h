@@ -21,6 +21,10 @@ struct Portable {
 
     // w[0] and w[1]; for the SSE2 type 16-byte aligned.
     static constexpr Portable load(const std::uint64_t* w) { return Portable{w[0], w[1]}; }
+    static constexpr Portable of(std::uint64_t low, std::uint64_t high)
+    {
+        return Portable{low, high};
+    }
     constexpr void store(std::uint64_t* w) const
     {
         w[0] = lo;
@@ -113,6 +117,10 @@ struct Sse2 {
     static Sse2 load(const std::uint64_t* w)
     {
         return Sse2{_mm_load_si128(reinterpret_cast<const __m128i*>(w))};
+    }
+    static Sse2 of(std::uint64_t low, std::uint64_t high)
+    {
+        return Sse2{_mm_set_epi64x(static_cast<long long>(high), static_cast<long long>(low))};
     }
     void store(std::uint64_t* w) const { _mm_store_si128(reinterpret_cast<__m128i*>(w), v); }
 
