@@ -55,6 +55,24 @@ namespace rules::detail {
 template <unsigned N> struct LineFlips;
 }
 
+namespace detail {
+// Where cell c of a set in lanes lies: bit at[c] % 64 of word at[c] / 64.
+// Looked up, since the evaluation asks for single cells at every node.
+template <unsigned N> struct LanePlaces {
+    std::uint8_t at[N * N];
+
+    constexpr LanePlaces() : at{}
+    {
+        for (unsigned c = 0; c < N * N; ++c) {
+            const unsigned y = c / N;
+            at[c] =
+                static_cast<std::uint8_t>(64 * (2 * (y % 2) + y / 8) + 16 * (y / 2 % 4) + c % N);
+        }
+    }
+};
+template <unsigned N> inline constexpr LanePlaces<N> LanePlace{};
+} // namespace detail
+
 // A set of cells of an N x N board. Cell x + N * y, so the rising order of
 // cells is the game's scan order (rows top to bottom, each left to right).
 // Up to 8 x 8 the set is one word, cell c its bit c. A larger board keeps
@@ -69,6 +87,8 @@ template <unsigned N, class Lanes = lanes::Native> class CellSet {
     static_assert(N >= 1 && N <= 16, "a board of one to sixteen cells a side");
     static constexpr bool InLanes = N > 8;
     static constexpr unsigned Stored = InLanes ? 4 : 1;
+    // The words of the rows in order, four rows a word, that hold the board.
+    static constexpr unsigned RowWords = InLanes ? (N + 3) / 4 : 1;
     static constexpr std::uint64_t RowBits = (std::uint64_t{1} << N) - 1;
 
 public:
@@ -82,8 +102,8 @@ public:
     {
         CellSet s;
         if constexpr (InLanes) {
-            const unsigned y = cell / N, k = wordOfRow(y);
-            const std::uint64_t bit = std::uint64_t{1} << (shiftOfRow(y) + cell % N);
+            const unsigned at = detail::LanePlace<N>.at[cell], k = at / 64;
+            const std::uint64_t bit = std::uint64_t{1} << (at % 64);
             if (__builtin_is_constant_evaluated()) {
                 s.w_[k] = bit;
             } else {
@@ -138,13 +158,26 @@ public:
     constexpr std::uint64_t word(unsigned i) const
     {
         if constexpr (InLanes) {
+            // The rows in order, four to a word, and each word's rows pushed
+            // together to N bits apiece.
+            alignas(16) std::uint64_t rows[4] = {};
+            if (__builtin_is_constant_evaluated())
+                lanes::Portable::interleave(lanes::Portable::load(w_),
+                                            lanes::Portable::load(w_ + 2), rows);
+            else
+                rowsInOrder(rows);
             std::uint64_t w = 0;
-            for (unsigned y = 0; y < N; ++y) {
-                const unsigned at = N * y, k = at / 64, b = at % 64;
-                if (k == i)
-                    w |= row(y) << b;
-                else if (k + 1 == i && b + N > 64)
-                    w |= row(y) >> (64 - b);
+            for (unsigned j = 0; j < 4; ++j) {
+                constexpr unsigned gap = 16 - N;
+                const std::uint64_t r = rows[j];
+                const std::uint64_t packed = (r & RowBits) | ((r >> gap) & (RowBits << N)) |
+                                             ((r >> 2 * gap) & (RowBits << 2 * N)) |
+                                             ((r >> 3 * gap) & (RowBits << 3 * N));
+                const unsigned at = 4 * N * j;
+                if (at / 64 == i)
+                    w |= packed << (at % 64);
+                else if (at / 64 + 1 == i && at % 64 != 0)
+                    w |= packed >> (64 - at % 64);
             }
             return w;
         } else {
@@ -169,8 +202,8 @@ public:
     constexpr bool contains(unsigned cell) const
     {
         if constexpr (InLanes) {
-            const unsigned y = cell / N;
-            return (w_[wordOfRow(y)] >> (shiftOfRow(y) + cell % N)) & 1;
+            const unsigned at = detail::LanePlace<N>.at[cell];
+            return (w_[at / 64] >> (at % 64)) & 1;
         } else {
             return (w_[0] >> cell) & 1;
         }
@@ -267,33 +300,30 @@ public:
     // It walks a copy with the rows in order, taking the lowest bit each step.
     class Iterator {
     public:
-        explicit Iterator(const CellSet& set) { set.rowsInOrder(rest_); }
-        unsigned operator*() const
+        explicit Iterator(const CellSet& set)
         {
-            unsigned i = 0;
-            while (rest_[i] == 0)
-                ++i;
-            return cellOfBit(64 * i + bitops::lowest(rest_[i]));
+            set.rowsInOrder(rest_);
+            skip();
         }
+        unsigned operator*() const { return cellOfBit(64 * i_ + bitops::lowest(rest_[i_])); }
         Iterator& operator++()
         {
-            for (std::uint64_t& w : rest_)
-                if (w != 0) {
-                    w &= w - 1;
-                    break;
-                }
+            rest_[i_] &= rest_[i_] - 1;
+            skip();
             return *this;
         }
-        bool operator!=(const Iterator&) const
-        {
-            std::uint64_t u = 0;
-            for (const std::uint64_t w : rest_)
-                u |= w;
-            return u != 0;
-        }
+        bool operator!=(const Iterator&) const { return i_ < RowWords; }
 
     private:
+        // On to the next word that has a cell left.
+        void skip()
+        {
+            while (i_ < RowWords && rest_[i_] == 0)
+                ++i_;
+        }
+
         alignas(16) std::uint64_t rest_[Stored];
+        unsigned i_ = 0;
     };
     Iterator begin() const { return Iterator(*this); }
     Iterator end() const { return Iterator(CellSet()); }
