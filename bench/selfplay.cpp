@@ -23,6 +23,7 @@
 #include "engine/perft.h"
 #include "engine/random.h"
 #include "engine/tgame.h"
+#include "opponent.h"
 
 namespace {
 // A whole number in low ... high, or an error that names the option.
@@ -72,12 +73,16 @@ SelfplayOptions parseOptions(int argc, char** argv)
             o.nodes = number(1, std::numeric_limits<std::uint32_t>::max());
         } else if (arg == "--memory") {
             o.memory = true;
+        } else if (arg == "--opponent") {
+            if (i + 1 >= argc) throw std::invalid_argument("missing value for " + arg);
+            o.opponent = parseOpponent(argv[++i]);
         } else if (arg == "--perft") {
             o.perft = unsignedValue(0, 20);
         } else {
             throw std::invalid_argument("unknown argument: " + arg);
         }
     }
+    if (o.opponent && o.window) throw std::invalid_argument("--opponent plays without the window");
     return o;
 }
 
@@ -223,6 +228,10 @@ int main(int argc, char** argv)
         if (o.seed) Rng::Global().Seed(*o.seed);
         if (o.perft) {
             runPerft(o);
+            return 0;
+        }
+        if (o.opponent) {
+            std::printf("%s\n", summaryLine(playAgainstOpponent(o)).c_str());
             return 0;
         }
         if (o.window) {
