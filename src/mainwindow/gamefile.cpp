@@ -4,6 +4,7 @@
 #include "mainwindow/gamefile.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <stdexcept>
 
 #include "common/textfile.h"

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QWidget>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 

@@ -13,7 +13,6 @@
 #include <charconv>
 #include <map>
 #include <stdexcept>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "common/textfile.h"
@@ -128,8 +127,10 @@ bool take(const Values& values, const char* key, Parse parse, Set set)
 
 QString SettingsFile::path()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/tumbrik/tumbrik.conf");
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    // Without a configuration folder there is no file, rather than one under /.
+    if (folder.isEmpty()) return QString();
+    return folder + QStringLiteral("/tumbrik/tumbrik.conf");
 }
 
 std::string SettingsFile::text(const MenuSettings& s)
@@ -217,6 +218,7 @@ std::optional<MenuSettings> SettingsFile::fromText(std::string_view text)
 SettingsFile::Loaded SettingsFile::load(const QString& fileName)
 {
     Loaded loaded;
+    if (fileName.isEmpty()) return loaded;
     const int fd = files::openRegularFile(QFile::encodeName(fileName).constData());
     if (fd < 0) {
         if (errno != ENOENT) loaded.state = Loaded::State::PassedOver;
@@ -253,12 +255,14 @@ SettingsFile::Loaded SettingsFile::load(const QString& fileName)
 
 void SettingsFile::save(const QString& fileName, const MenuSettings& settings)
 {
-    if (!QDir().mkpath(QFileInfo(fileName).absolutePath())) failToCreate(fileName);
+    if (fileName.isEmpty() || !QDir().mkpath(QFileInfo(fileName).absolutePath()))
+        failToCreate(fileName);
     TextFile::writeBytes(fileName, text(settings));
 }
 
 void SettingsFile::remove(const QString& fileName)
 {
+    if (fileName.isEmpty()) return;
     if (::unlink(QFile::encodeName(fileName).constData()) != 0 && errno != ENOENT)
         throw std::runtime_error(
             QCoreApplication::translate("SettingsFile", "Soubor nastavení %1 nelze odstranit")

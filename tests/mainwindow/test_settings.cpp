@@ -115,6 +115,36 @@ const char* const EverythingChanged = "[game]\n"
                                       "x=123\n"
                                       "y=45\n";
 
+// Whatever the menus can hold, the file gives back.
+TEST(SettingsText, EveryStateOfTheMenusReadsBackAsItWasWritten)
+{
+    int states = 0;
+    for (const std::uint16_t size : {8, 10, 12})
+        for (const int type : {0, 1, 2})
+            for (const int starter : {0, 1, 2})
+                for (const unsigned look : {1u, 2u, 3u})
+                    for (const int confirmation : {0, 1, 2}) {
+                        MenuSettings s;
+                        s.game.boardSize = size;
+                        s.game.gameType = static_cast<GameKind>(type);
+                        s.game.starter = static_cast<Starter>(starter);
+                        s.game.level1 = static_cast<std::uint8_t>(1 + states % 5);
+                        s.game.level2 = static_cast<std::uint8_t>(1 + states / 5 % 5);
+                        s.game.recording = states % 2 == 0;
+                        s.look = look;
+                        s.possibleCur = states % 3 == 0;
+                        s.possibleOpp = states % 4 == 0;
+                        s.lastMove = states % 5 == 0;
+                        s.sound = states % 7 == 0;
+                        s.confirmation = static_cast<Confirmation>(confirmation);
+                        if (states % 2) s.position = QPoint(-states, 3 * states);
+                        const std::string text = SettingsFile::text(s);
+                        EXPECT_EQ(SettingsFile::fromText(text), s) << text;
+                        ++states;
+                    }
+    EXPECT_EQ(states, 243);
+}
+
 TEST_F(SettingsTest, WithoutAFileTheProgramStartsAsAlwaysAndWritesNothing)
 {
     TForm1& form = start();
