@@ -6,9 +6,11 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLayout>
@@ -31,8 +33,11 @@
 #include "dialogs/aboutbox.h"
 #include "dialogs/helpwindow.h"
 #include "engine/levels.h"
+#include "mainwindow/gamefile.h"
+#include "mainwindow/menusettings.h"
 #include "mainwindow/recordfile.h"
 #include "mainwindow/searchthread.h"
+#include "mainwindow/settingsfile.h"
 #include "mainwindow/shownboard.h"
 #include "mainwindow/testrunwindow.h"
 #include "ui_mainwindow.h"
@@ -68,6 +73,12 @@ QString recordFilter()
            QStringLiteral("|tumbrik*.txt");
 }
 
+QString gameFilter()
+{
+    return QCoreApplication::translate("TForm1", "Partie GGF") + QStringLiteral("|*.ggf|") +
+           QCoreApplication::translate("TForm1", "Všechny soubory") + QStringLiteral("|*");
+}
+
 QString turnLine(unsigned player)
 {
     return QCoreApplication::translate("TForm1", "Na řadě je hráč %1").arg(QString::number(player));
@@ -89,6 +100,7 @@ QString resultText(std::uint8_t result)
 TForm1::TForm1(QWidget* parent)
     : QMainWindow(parent), BufImage(BoardImageWidthPx, BoardImageWidthPx, QImage::Format_RGB32),
       SaveDialog1(TFileDialog::Mode::Save, this), OpenDialog1(TFileDialog::Mode::Open, this),
+      SaveGameDialog(TFileDialog::Mode::Save, this), OpenGameDialog(TFileDialog::Mode::Open, this),
       ui(new Ui::TForm1), bufCanvas_(BufImage), game_(*this), mediaPlayer_(makeSoundPlayer()),
       requests_([this](const RequestQueue::Action& run) { showingErrors(this, run); })
 {
@@ -97,6 +109,9 @@ TForm1::TForm1(QWidget* parent)
     requests_.setCloseHeld([this] { return testWindow_ && testWindow_->runActive(); });
     SaveDialog1.Filter = recordFilter();
     OpenDialog1.Filter = recordFilter();
+    SaveGameDialog.Filter = gameFilter();
+    SaveGameDialog.DefaultExt = QStringLiteral("ggf");
+    OpenGameDialog.Filter = gameFilter();
     setUpWindow();
     setUpMenus();
     connectHandlers();
@@ -217,6 +232,13 @@ void TForm1::connectHandlers()
     connect(ui->Nastzznam1, &QAction::triggered, this, &TForm1::Nastzznam1Click);
     connect(ui->Uloitzznam1, &QAction::triggered, this, &TForm1::Uloitzznam1Click);
     connect(ui->Testovat1, &QAction::triggered, this, &TForm1::Testovat1Click);
+    connect(ui->Uloitpartii1, &QAction::triggered, this, &TForm1::Uloitpartii1Click);
+    connect(ui->Nastpartii1, &QAction::triggered, this, &TForm1::Nastpartii1Click);
+    connect(ui->Koprovatzpis1, &QAction::triggered, this, &TForm1::Koprovatzpis1Click);
+    connect(ui->Vloitzpis1, &QAction::triggered, this, &TForm1::Vloitzpis1Click);
+    connect(ui->Uloitnastaven1, &QAction::triggered, this, &TForm1::Uloitnastaven1Click);
+    connect(ui->Obnovitvchoznastaven1, &QAction::triggered, this,
+            &TForm1::Obnovitvchoznastaven1Click);
 
     connect(ui->Predloha1, &QAction::triggered, this, &TForm1::Predloha1Click);
     connect(ui->Predloha2, &QAction::triggered, this, &TForm1::Predloha2Click);
@@ -236,8 +258,10 @@ void TForm1::connectHandlers()
 void TForm1::FormCreate()
 {
     clvspcClick(this);
+    takeSavedSettings();
     game_.Init();
     UpdateStatus();
+    updateGameFileActions();
 }
 
 QAction* TForm1::actionOf(MenuItem item) const
@@ -269,6 +293,8 @@ void TForm1::setTestMenusEnabled(bool enabled)
 {
     ui->Hra1->menuAction()->setEnabled(enabled);
     ui->Testovat1->setEnabled(enabled);
+    // A loaded game would replace the one that the test window plays.
+    ui->Nastpartii1->setEnabled(enabled);
     updateHistoryActions();
 }
 
@@ -490,6 +516,114 @@ void TForm1::Nastzznam1Click()
     });
 }
 
+void TForm1::Uloitpartii1Click()
+{
+    showingErrors(this, [this] {
+        if (SaveGameDialog.Execute())
+            GameFile::save(SaveGameDialog.FileName, game_,
+                           {ui->StaticText5->text(), ui->StaticText6->text()});
+    });
+}
+
+void TForm1::Nastpartii1Click()
+{
+    showingErrors(this, [this] {
+        if (OpenGameDialog.Execute()) loadGame(GameFile::load(OpenGameDialog.FileName));
+    });
+}
+
+void TForm1::Koprovatzpis1Click()
+{
+    showingErrors(this,
+                  [this] { QGuiApplication::clipboard()->setText(GameFile::moveString(game_)); });
+}
+
+void TForm1::Vloitzpis1Click()
+{
+    showingErrors(
+        this, [this] { loadGame(GameFile::fromMoveString(QGuiApplication::clipboard()->text())); });
+}
+
+void TForm1::loadGame(GameFile::Game game)
+{
+    requests_.add(Request::NewGame, [this, game = std::move(game)] {
+        showReplayed(GameFile::replay(game_, GameSettings::fromMenus(*this), game));
+    });
+}
+
+void TForm1::showReplayed(ReplayedGame replayed)
+{
+    // The record header of the new game, while recording is on, as every new game writes it.
+    if (replayed.game.Recording) game_.GameRecord = std::move(replayed.game.GameRecord);
+    history_ = std::move(replayed.history);
+    restoreEntry({std::move(replayed.game), replayed.shownTurn});
+}
+
+void TForm1::updateGameFileActions()
+{
+    // A move string names the cells of an 8 x 8 board only.
+    const bool moveString = game_.BoardSize == 8;
+    ui->Koprovatzpis1->setEnabled(moveString);
+    ui->Vloitzpis1->setEnabled(moveString);
+}
+
+void TForm1::Uloitnastaven1Click()
+{
+    showingErrors(this, [this] {
+        MenuSettings settings = menuSettingsOf(*this);
+        settings.position = pos();
+        SettingsFile::save(SettingsFile::path(), settings);
+    });
+}
+
+void TForm1::Obnovitvchoznastaven1Click()
+{
+    showingErrors(this, [this] {
+        applyMenuSettings(MenuSettings());
+        redraw();
+        SettingsFile::remove(SettingsFile::path());
+    });
+}
+
+void TForm1::takeSavedSettings()
+{
+    const QString path = SettingsFile::path();
+    const SettingsFile::Loaded saved = SettingsFile::load(path);
+    if (saved.state == SettingsFile::Loaded::State::PassedOver)
+        startupNote_ = MessageRequest{
+            MessageKind::Warning, appTitle(),
+            tr("Soubor nastavení %1 je poškozený nebo ho nelze přečíst. Program začíná s výchozím "
+               "nastavením a soubor změní, až nastavení uložíte.")
+                .arg(path)};
+    if (saved.state != SettingsFile::Loaded::State::Read) return;
+    savedPosition_ = saved.settings.position;
+    try {
+        applyMenuSettings(saved.settings);
+    } catch (const std::exception& e) {
+        // The window is not shown yet: the sound's failure waits for it.
+        startupNote_ = MessageRequest{MessageKind::Error, appTitle(),
+                                      Messages::errorText(QString::fromUtf8(e.what()))};
+    }
+}
+
+void TForm1::applyMenuSettings(const MenuSettings& settings)
+{
+    const bool sounding = ui->Zvuk1->isChecked();
+    setMenus(*this, settings);
+    if (ui->clvscl->isChecked())
+        clvsclClick(nullptr);
+    else if (ui->pcvspc->isChecked())
+        pcvspcClick(nullptr);
+    else
+        clvspcClick(nullptr);
+    // A failed open leaves the mark set with the player closed, as Zvuk1Click does.
+    if (ui->Zvuk1->isChecked() == sounding) return;
+    if (sounding)
+        mediaPlayer_->Close();
+    else
+        mediaPlayer_->Open();
+}
+
 void TForm1::Zvuk1Click()
 {
     // The menu has inverted the mark. A failed open leaves it set with the
@@ -616,6 +750,7 @@ void TForm1::updateHistoryActions()
     const bool available = historyAvailable();
     ui->Zpttah1->setEnabled(available && history_.canUndo());
     ui->Znovu1->setEnabled(available && history_.canRedo());
+    updateGameFileActions();
 }
 
 bool TForm1::isHistoryShortcut(const QKeyEvent& event) const
@@ -630,7 +765,16 @@ void TForm1::showEvent(QShowEvent* event)
 {
     if (!centred_ && !event->spontaneous()) {
         centred_ = true;
-        centreOnScreen(*this, screen());
+        if (!savedPosition_ || !placeOnScreen(*this, *savedPosition_))
+            centreOnScreen(*this, screen());
+        if (startupNote_)
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    const MessageRequest note = *std::exchange(startupNote_, std::nullopt);
+                    Messages::show(note.kind, note.title, note.text, this);
+                },
+                Qt::QueuedConnection);
     }
     QMainWindow::showEvent(event);
 }
