@@ -1,0 +1,322 @@
+// SPDX-FileCopyrightText: 2026 The Tumbrik authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <vector>
+
+#include "engine/search/control.h"
+#include "engine/search/lastcells.h"
+#include "engine/search/solvertable.h"
+#include "engine/search/table.h"
+
+// The exact solve of the final margin on an N x N board under rules R: a
+// principal-variation alpha-beta search to the end of the game, fastest-first
+// move order (the move that leaves the opponent the fewest replies first),
+// a transposition table, and LastCells for the last few empty cells.
+namespace search::endgame {
+
+// What the threads of one solve share.
+struct Shared {
+    SolverTable& table;
+    BusyMoves& busy;
+    SearchControl& control;
+    std::uint64_t budget;
+    unsigned threads;
+    // Nodes of all threads, added up at every poll.
+    std::atomic<std::uint64_t> nodes{0};
+    // Set by the first thread that has the answer: the others stop.
+    std::atomic<bool> finished{false};
+};
+
+// A root move: its cell and its index in the caller's order.
+struct RootMove {
+    unsigned cell;
+    std::size_t rank;
+};
+
+template <unsigned N, RuleSet R> class Endgame {
+public:
+    using Set = CellSet<N>;
+    static constexpr int Worst = -static_cast<int>(N * N);
+    static constexpr int Best = static_cast<int>(N * N);
+
+    Endgame(Shared& shared, unsigned thread) : shared_(shared), thread_(thread), last_(nodes_) {}
+
+    // The exact margin of the position for the side to move, within alpha ...
+    // beta (fail-soft).
+    int value(const Set& own, const Set& opp, int alpha, int beta)
+    {
+        const Set empty = ~(own | opp);
+        return search(own, opp, alpha, beta, empty.count(), parityOf<N>(empty));
+    }
+
+    // The best of `moves` (legal moves of the side to move) and its exact
+    // margin: of equally good moves the one of lowest rank.
+    RootMove bestOf(const Set& own, const Set& opp, std::vector<RootMove> moves, int& margin)
+    {
+        const Set empty = ~(own | opp);
+        const unsigned empties = empty.count();
+        const unsigned parity = parityOf<N>(empty);
+        sortRoot(own, opp, moves);
+        RootMove best{0, SIZE_MAX};
+        int bestScore = Worst - 1;
+        std::vector<RootMove> deferred;
+        auto tryMove = [&](const RootMove& m, bool mayDefer) {
+            const Set turned = rules::flipsOf(m.cell, own, opp);
+            const Set nextOwn = opp ^ turned;
+            const Set nextOpp = own | turned | Set::single(m.cell);
+            const unsigned nextParity = parity ^ RegionsOf<N>.bit[m.cell];
+            if (best.rank == SIZE_MAX) {
+                bestScore = -search(nextOwn, nextOpp, Worst, Best, empties - 1, nextParity);
+                if (!aborted_) best = m;
+                return;
+            }
+            const std::uint64_t hash = moveHash(positionKey(own, opp), m.cell);
+            if (mayDefer && shared_.threads > 1 && shared_.busy.contains(hash)) {
+                deferred.push_back(m);
+                return;
+            }
+            // Only a better move, or an equal one of lower rank, takes the place.
+            const int needed = bestScore + (m.rank < best.rank ? 0 : 1);
+            if (needed > Best) return;
+            enter(hash);
+            int score = -search(nextOwn, nextOpp, -needed, -needed + 1, empties - 1, nextParity);
+            if (!aborted_ && score >= needed)
+                score = -search(nextOwn, nextOpp, Worst, -needed + 1, empties - 1, nextParity);
+            leave(hash);
+            if (aborted_ || score < needed) return;
+            best = m;
+            bestScore = score;
+        };
+        for (const RootMove& m : moves) {
+            tryMove(m, true);
+            if (aborted_) return best;
+        }
+        for (const RootMove& m : deferred) {
+            tryMove(m, false);
+            if (aborted_) return best;
+        }
+        margin = bestScore;
+        return best;
+    }
+
+    // The exact margin of each of `moves`, in their order.
+    std::vector<int> marginsOf(const Set& own, const Set& opp, const std::vector<unsigned>& moves)
+    {
+        const Set empty = ~(own | opp);
+        const unsigned empties = empty.count();
+        const unsigned parity = parityOf<N>(empty);
+        std::vector<int> margins(moves.size(), 0);
+        std::vector<std::size_t> deferred;
+        auto solveMove = [&](std::size_t i, bool mayDefer) {
+            const unsigned cell = moves[i];
+            const std::uint64_t hash = moveHash(positionKey(own, opp), cell);
+            if (mayDefer && shared_.threads > 1 && shared_.busy.contains(hash)) {
+                deferred.push_back(i);
+                return;
+            }
+            const Set turned = rules::flipsOf(cell, own, opp);
+            enter(hash);
+            margins[i] = -search(opp ^ turned, own | turned | Set::single(cell), Worst, Best,
+                                 empties - 1, parity ^ RegionsOf<N>.bit[cell]);
+            leave(hash);
+        };
+        for (std::size_t i = 0; i < moves.size() && !aborted_; ++i)
+            solveMove(i, true);
+        for (std::size_t k = 0; k < deferred.size() && !aborted_; ++k)
+            solveMove(deferred[k], false);
+        return margins;
+    }
+
+    bool aborted() const { return aborted_; }
+    // Adds the nodes not yet counted to the shared total.
+    void flushNodes()
+    {
+        shared_.nodes.fetch_add(nodes_ - reported_, std::memory_order_relaxed);
+        reported_ = nodes_;
+    }
+
+private:
+    static constexpr std::uint64_t PollInterval = 1 << 14;
+    // From this many empty cells on the table is asked and written, and
+    // threads leave moves that another thread searches for later.
+    static constexpr unsigned TableEmpties = 9;
+    static constexpr unsigned DeferEmpties = 12;
+
+    struct Candidate {
+        unsigned cell;
+        int order;
+        Set turned;
+    };
+
+    static std::uint64_t moveHash(std::uint64_t key, unsigned cell)
+    {
+        return (key ^ (std::uint64_t{cell + 1} * 0x9E3779B97F4A7C15ULL)) | 1;
+    }
+    void enter(std::uint64_t hash)
+    {
+        if (shared_.threads > 1) shared_.busy.enter(hash);
+    }
+    void leave(std::uint64_t hash)
+    {
+        if (shared_.threads > 1) shared_.busy.leave(hash);
+    }
+
+    bool poll()
+    {
+        flushNodes();
+        nextPoll_ = nodes_ + PollInterval;
+        const std::uint64_t total = shared_.nodes.load(std::memory_order_relaxed);
+        if (thread_ == 0 && shared_.budget != UINT64_MAX)
+            shared_.control.permille.store(
+                static_cast<unsigned>(std::min<std::uint64_t>(1000, total / (shared_.budget / 1000 + 1))),
+                std::memory_order_relaxed);
+        return total >= shared_.budget || shared_.control.stop.load(std::memory_order_relaxed) ||
+               shared_.finished.load(std::memory_order_relaxed);
+    }
+
+    // Fewer replies first; a corner reply counts twice, a move into a quarter
+    // of odd parity a little less.
+    int orderOf(const Set& nextOwn, const Set& nextOpp, unsigned cell, unsigned parity) const
+    {
+        const Set replies = rules::movesOf(nextOwn, nextOpp);
+        const Regions<N>& r = RegionsOf<N>;
+        int order = -16 * static_cast<int>(replies.count() + (replies & r.corners).count());
+        if (parity & r.bit[cell]) order += 4;
+        if (r.corners.contains(cell)) order += 8;
+        return order;
+    }
+
+    void sortRoot(const Set& own, const Set& opp, std::vector<RootMove>& moves) const
+    {
+        const Set empty = ~(own | opp);
+        const unsigned parity = parityOf<N>(empty);
+        std::vector<std::pair<int, RootMove>> scored;
+        for (const RootMove& m : moves) {
+            const Set turned = rules::flipsOf(m.cell, own, opp);
+            scored.push_back({orderOf(opp ^ turned, own | turned | Set::single(m.cell), m.cell,
+                                      parity),
+                              m});
+        }
+        std::stable_sort(scored.begin(), scored.end(),
+                         [](const auto& a, const auto& b) { return a.first > b.first; });
+        for (std::size_t i = 0; i < moves.size(); ++i)
+            moves[i] = scored[i].second;
+    }
+
+    int search(const Set& own, const Set& opp, int alpha, int beta, unsigned empties,
+               unsigned parity)
+    {
+        if (empties <= LastCells<N, R>::MaxEmpties) {
+            if (empties == 0) return finalMargin<N, R>(own, 0);
+            if (empties == 1) return last_.lastOne(own, opp, (~(own | opp)).first());
+            return last_.solve(own, opp, alpha, beta, empties, parity);
+        }
+        if (++nodes_ >= nextPoll_ && poll()) aborted_ = true;
+        if (aborted_) return 0;
+        const Set moves = rules::movesOf(own, opp);
+        if (!moves.any()) {
+            if (R == RuleSet::Tournament && rules::hasMoves(opp, own))
+                return -search(opp, own, -beta, -alpha, empties, parity);
+            return finalMargin<N, R>(own, empties);
+        }
+        if (R == RuleSet::Tumbrik && !rules::hasMoves(opp, own))
+            return finalMargin<N, R>(own, empties);
+
+        std::uint64_t key = 0;
+        unsigned tableMove = SolvedBounds::NoCell;
+        if (empties >= TableEmpties) {
+            key = positionKey(own, opp);
+            SolvedBounds b;
+            if (shared_.table.find(key, b)) {
+                if (b.lower >= beta) return b.lower;
+                if (b.upper <= alpha) return b.upper;
+                if (b.lower == b.upper) return b.lower;
+                alpha = std::max(alpha, b.lower);
+                beta = std::min(beta, b.upper);
+                tableMove = b.move;
+            }
+        }
+
+        Candidate list[N * N];
+        unsigned count = 0;
+        for (const unsigned cell : moves) {
+            const Set turned = rules::flipsOf(cell, own, opp);
+            const int order =
+                cell == tableMove
+                    ? 1 << 20
+                    : orderOf(opp ^ turned, own | turned | Set::single(cell), cell, parity);
+            list[count++] = Candidate{cell, order, turned};
+        }
+
+        const bool parallel = shared_.threads > 1 && empties >= DeferEmpties;
+        const int alphaBefore = alpha;
+        int best = Worst - 1;
+        unsigned bestCell = SolvedBounds::NoCell;
+        unsigned deferred[N * N];
+        unsigned deferredCount = 0;
+        auto tryMove = [&](const Candidate& c) {
+            const Set nextOwn = opp ^ c.turned;
+            const Set nextOpp = own | c.turned | Set::single(c.cell);
+            const unsigned nextParity = parity ^ RegionsOf<N>.bit[c.cell];
+            int score;
+            if (best < Worst) {
+                score = -search(nextOwn, nextOpp, -beta, -alpha, empties - 1, nextParity);
+            } else {
+                score = -search(nextOwn, nextOpp, -alpha - 1, -alpha, empties - 1, nextParity);
+                if (score > alpha && score < beta)
+                    score = -search(nextOwn, nextOpp, -beta, -alpha, empties - 1, nextParity);
+            }
+            if (score > best) {
+                best = score;
+                bestCell = c.cell;
+                if (score > alpha) alpha = score;
+            }
+        };
+        for (unsigned i = 0; i < count; ++i) {
+            // Selection sort: a cut-off often comes before the list is sorted.
+            unsigned pick = i;
+            for (unsigned j = i + 1; j < count; ++j)
+                if (list[j].order > list[pick].order) pick = j;
+            std::swap(list[i], list[pick]);
+            if (parallel && i > 0) {
+                const std::uint64_t hash = moveHash(key, list[i].cell);
+                if (shared_.busy.contains(hash)) {
+                    deferred[deferredCount++] = i;
+                    continue;
+                }
+                shared_.busy.enter(hash);
+                tryMove(list[i]);
+                shared_.busy.leave(hash);
+            } else {
+                tryMove(list[i]);
+            }
+            if (aborted_) return 0;
+            if (alpha >= beta) break;
+        }
+        for (unsigned k = 0; k < deferredCount && alpha < beta; ++k) {
+            tryMove(list[deferred[k]]);
+            if (aborted_) return 0;
+        }
+        if (empties >= TableEmpties) {
+            const int lower = best >= beta ? best : best > alphaBefore ? best : Worst;
+            const int upper = best <= alphaBefore ? best : best >= beta ? Best : best;
+            shared_.table.store(key, lower, upper, bestCell, empties);
+        }
+        return best;
+    }
+
+    Shared& shared_;
+    unsigned thread_;
+    std::uint64_t nodes_ = 0;
+    std::uint64_t reported_ = 0;
+    std::uint64_t nextPoll_ = 0;
+    bool aborted_ = false;
+    LastCells<N, R> last_;
+};
+
+} // namespace search::endgame
