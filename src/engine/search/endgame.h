@@ -66,7 +66,7 @@ public:
         int bestScore = Worst - 1;
         std::vector<RootMove> deferred;
         auto tryMove = [&](const RootMove& m, bool mayDefer) {
-            const Set turned = rules::flipsOf(m.cell, own, opp);
+            const Set turned = turnedBy(m.cell, own, opp);
             const Set nextOwn = opp ^ turned;
             const Set nextOpp = own | turned | Set::single(m.cell);
             const unsigned nextParity = parity ^ RegionsOf<N>.bit[m.cell];
@@ -119,7 +119,7 @@ public:
                 deferred.push_back(i);
                 return;
             }
-            const Set turned = rules::flipsOf(cell, own, opp);
+            const Set turned = turnedBy(cell, own, opp);
             enter(hash);
             margins[i] = -search(opp ^ turned, own | turned | Set::single(cell), Worst, Best,
                                  empties - 1, parity ^ RegionsOf<N>.bit[cell]);
@@ -147,10 +147,12 @@ private:
     static constexpr unsigned TableEmpties = 9;
     static constexpr unsigned DeferEmpties = 12;
 
+    // Plain words rather than a Set, so that the list of a node is not
+    // cleared on every visit.
     struct Candidate {
         unsigned cell;
         int order;
-        Set turned;
+        std::uint64_t turned[Set::Words];
     };
 
     static std::uint64_t moveHash(std::uint64_t key, unsigned cell)
@@ -197,7 +199,7 @@ private:
         const unsigned parity = parityOf<N>(empty);
         std::vector<std::pair<int, RootMove>> scored;
         for (const RootMove& m : moves) {
-            const Set turned = rules::flipsOf(m.cell, own, opp);
+            const Set turned = turnedBy(m.cell, own, opp);
             scored.push_back({orderOf(opp ^ turned, own | turned | Set::single(m.cell), m.cell,
                                       parity),
                               m});
@@ -218,6 +220,9 @@ private:
         }
         if (++nodes_ >= nextPoll_ && poll()) aborted_ = true;
         if (aborted_) return 0;
+        const bool tabled = empties >= TableEmpties;
+        const std::uint64_t key = tabled || shared_.threads > 1 ? positionKey(own, opp) : 0;
+        if (tabled) shared_.table.prefetch(key);
         const Set moves = rules::movesOf(own, opp);
         if (!moves.any()) {
             if (R == RuleSet::Tournament && rules::hasMoves(opp, own))
@@ -227,10 +232,8 @@ private:
         if (R == RuleSet::Tumbrik && !rules::hasMoves(opp, own))
             return finalMargin<N, R>(own, empties);
 
-        std::uint64_t key = 0;
         unsigned tableMove = SolvedBounds::NoCell;
-        if (empties >= TableEmpties) {
-            key = positionKey(own, opp);
+        if (tabled) {
             SolvedBounds b;
             if (shared_.table.find(key, b)) {
                 if (b.lower >= beta) return b.lower;
@@ -242,27 +245,14 @@ private:
             }
         }
 
-        Candidate list[N * N];
-        unsigned count = 0;
-        for (const unsigned cell : moves) {
-            const Set turned = rules::flipsOf(cell, own, opp);
-            const int order =
-                cell == tableMove
-                    ? 1 << 20
-                    : orderOf(opp ^ turned, own | turned | Set::single(cell), cell, parity);
-            list[count++] = Candidate{cell, order, turned};
-        }
-
         const bool parallel = shared_.threads > 1 && empties >= DeferEmpties;
         const int alphaBefore = alpha;
         int best = Worst - 1;
         unsigned bestCell = SolvedBounds::NoCell;
-        unsigned deferred[N * N];
-        unsigned deferredCount = 0;
-        auto tryMove = [&](const Candidate& c) {
-            const Set nextOwn = opp ^ c.turned;
-            const Set nextOpp = own | c.turned | Set::single(c.cell);
-            const unsigned nextParity = parity ^ RegionsOf<N>.bit[c.cell];
+        auto tryMove = [&](unsigned cell, const Set& turned) {
+            const Set nextOwn = opp ^ turned;
+            const Set nextOpp = own | turned | Set::single(cell);
+            const unsigned nextParity = parity ^ RegionsOf<N>.bit[cell];
             int score;
             if (best < Worst) {
                 score = -search(nextOwn, nextOpp, -beta, -alpha, empties - 1, nextParity);
@@ -273,41 +263,68 @@ private:
             }
             if (score > best) {
                 best = score;
-                bestCell = c.cell;
+                bestCell = cell;
                 if (score > alpha) alpha = score;
             }
         };
+        auto stored = [&]() {
+            if (tabled) {
+                const int lower = best >= beta ? best : best > alphaBefore ? best : Worst;
+                const int upper = best <= alphaBefore ? best : best >= beta ? Best : best;
+                shared_.table.store(key, lower, upper, bestCell, empties);
+            }
+            return best;
+        };
+
+        // The table's move first: when it refutes, the others need no order.
+        Set rest = moves;
+        if (tableMove != SolvedBounds::NoCell && moves.contains(tableMove)) {
+            tryMove(tableMove, turnedBy(tableMove, own, opp));
+            if (aborted_) return 0;
+            if (alpha >= beta) return stored();
+            rest ^= Set::single(tableMove);
+        }
+
+        Candidate list[N * N];
+        unsigned count = 0;
+        for (const unsigned cell : rest) {
+            const Set turned = turnedBy(cell, own, opp);
+            Candidate& c = list[count++];
+            c.cell = cell;
+            c.order = orderOf(opp ^ turned, own | turned | Set::single(cell), cell, parity);
+            for (unsigned w = 0; w < Set::Words; ++w)
+                c.turned[w] = turned.word(w);
+        }
+        unsigned deferred[N * N];
+        unsigned deferredCount = 0;
         for (unsigned i = 0; i < count; ++i) {
             // Selection sort: a cut-off often comes before the list is sorted.
             unsigned pick = i;
             for (unsigned j = i + 1; j < count; ++j)
                 if (list[j].order > list[pick].order) pick = j;
             std::swap(list[i], list[pick]);
-            if (parallel && i > 0) {
-                const std::uint64_t hash = moveHash(key, list[i].cell);
+            const Candidate& c = list[i];
+            if (parallel && best >= Worst) {
+                const std::uint64_t hash = moveHash(key, c.cell);
                 if (shared_.busy.contains(hash)) {
                     deferred[deferredCount++] = i;
                     continue;
                 }
                 shared_.busy.enter(hash);
-                tryMove(list[i]);
+                tryMove(c.cell, Set::fromWords(c.turned));
                 shared_.busy.leave(hash);
             } else {
-                tryMove(list[i]);
+                tryMove(c.cell, Set::fromWords(c.turned));
             }
             if (aborted_) return 0;
-            if (alpha >= beta) break;
+            if (alpha >= beta) return stored();
         }
         for (unsigned k = 0; k < deferredCount && alpha < beta; ++k) {
-            tryMove(list[deferred[k]]);
+            const Candidate& c = list[deferred[k]];
+            tryMove(c.cell, Set::fromWords(c.turned));
             if (aborted_) return 0;
         }
-        if (empties >= TableEmpties) {
-            const int lower = best >= beta ? best : best > alphaBefore ? best : Worst;
-            const int upper = best <= alphaBefore ? best : best >= beta ? Best : best;
-            shared_.table.store(key, lower, upper, bestCell, empties);
-        }
-        return best;
+        return stored();
     }
 
     Shared& shared_;

@@ -29,6 +29,8 @@ public:
 
     // Forgets every entry.
     void newSolve();
+    // Brings the entry for `key` towards the cache ahead of find().
+    void prefetch(std::uint64_t key) const { __builtin_prefetch(&buckets_[key & mask_]); }
     // False when the table holds nothing for `key` from this solve.
     bool find(std::uint64_t key, SolvedBounds& bounds) const;
     // `empties` ranks the entries: a deeper one keeps its place longer.
