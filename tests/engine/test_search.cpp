@@ -43,6 +43,22 @@ int outcome(const Position& p)
     return best;
 }
 
+// The final margin for the side to move with best play on both sides, by a
+// plain alpha-beta search over the rules core under the position's rules.
+int margin(const Position& p, int alpha = -200, int beta = 200)
+{
+    if (p.isOver()) return p.margin(p.toMove());
+    const std::vector<Move> moves = legalMoves(p);
+    if (moves.empty()) return -margin(p.play(Move::pass()), -beta, -alpha);
+    int best = -200;
+    for (const Move m : moves) {
+        best = std::max(best, -margin(p.play(m), -beta, -alpha));
+        alpha = std::max(alpha, best);
+        if (alpha >= beta) break;
+    }
+    return best;
+}
+
 // A position of a random game with `empties` empty cells whose game goes on.
 Position randomPosition(unsigned size, unsigned seed, unsigned empties)
 {
@@ -72,13 +88,15 @@ struct Endgame {
 
 class Endgames : public testing::TestWithParam<Endgame> {};
 
-// The search's result against the plain tree, and among the moves that keep
-// it, the first of rootOrder, both ways round.
+// The search's result against the plain tree, its final margin against the
+// plain search of margins, and among the moves of that margin the first of
+// rootOrder, both ways round.
 TEST_P(Endgames, SolvedExactlyAndTiesGoToTheFirstInRootOrder)
 {
     const Endgame e = GetParam();
     const Position root = randomPosition(e.size, e.seed, e.empties);
     const int expected = outcome(root);
+    const int expectedMargin = margin(root);
     std::vector<Move> order = legalMoves(root);
     search::Searcher searcher;
     for (int pass = 0; pass < 2; ++pass) {
@@ -88,12 +106,12 @@ TEST_P(Endgames, SolvedExactlyAndTiesGoToTheFirstInRootOrder)
         EXPECT_TRUE(searcher.lastSearch().exact);
         EXPECT_EQ(searcher.lastSearch().score, expected);
         EXPECT_EQ(-outcome(root.play(best)), expected);
-        if (expected >= 0) {
-            const auto first = std::find_if(order.begin(), order.end(), [&](Move m) {
-                return -outcome(root.play(m)) == expected;
-            });
-            EXPECT_EQ(best, *first) << "pass " << pass;
-        }
+        EXPECT_TRUE(searcher.lastSearch().solved);
+        EXPECT_EQ(searcher.lastSearch().margin, expectedMargin);
+        const auto first = std::find_if(order.begin(), order.end(), [&](Move m) {
+            return -margin(root.play(m)) == expectedMargin;
+        });
+        EXPECT_EQ(best, *first) << "pass " << pass;
     }
 }
 
