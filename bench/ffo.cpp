@@ -53,8 +53,8 @@ int runFfo(const std::string& file, unsigned threads)
         if (line.find_first_not_of(" \t\r") != std::string::npos)
             positions.push_back(notation::readObf(line));
 
-    // 2^21 buckets, 64 MiB: room for the largest of these solves.
-    search::Solver solver(threads, 21);
+    // 2^20 buckets, 32 MiB: more than the largest of these solves fills.
+    search::Solver solver(threads, 20);
     unsigned number = firstNumber(file);
     unsigned wrong = 0;
     unsigned long long totalNodes = 0;

@@ -11,6 +11,7 @@
 #include "engine/search/control.h"
 #include "engine/search/lastcells.h"
 #include "engine/search/solvertable.h"
+#include "engine/search/stability.h"
 #include "engine/search/table.h"
 
 // The exact solve of the final margin on an N x N board under rules R: a
@@ -146,6 +147,8 @@ private:
     // threads leave moves that another thread searches for later.
     static constexpr unsigned TableEmpties = 9;
     static constexpr unsigned DeferEmpties = 12;
+    static constexpr unsigned EtcEmpties = 12;
+    static constexpr unsigned StableEmpties = 8;
 
     // Plain words rather than a Set, so that the list of a node is not
     // cleared on every visit.
@@ -232,6 +235,14 @@ private:
         if (R == RuleSet::Tumbrik && !rules::hasMoves(opp, own))
             return finalMargin<N, R>(own, empties);
 
+        // The other side's stones that can never turn cap the margin.
+        if (empties >= StableEmpties) {
+            if (alpha >= Best - 2 * static_cast<int>(opp.count())) {
+                const int most = Best - 2 * static_cast<int>(stableStones(opp, ~(own | opp)).count());
+                if (most <= alpha) return most;
+            }
+        }
+
         unsigned tableMove = SolvedBounds::NoCell;
         if (tabled) {
             SolvedBounds b;
@@ -287,11 +298,22 @@ private:
 
         Candidate list[N * N];
         unsigned count = 0;
+        const bool etc = empties >= EtcEmpties;
         for (const unsigned cell : rest) {
             const Set turned = turnedBy(cell, own, opp);
+            const Set nextOwn = opp ^ turned, nextOpp = own | turned | Set::single(cell);
+            if (etc) {
+                // A reply the table already knows to refute beta cuts at once.
+                SolvedBounds b;
+                if (shared_.table.find(positionKey(nextOwn, nextOpp), b) && -b.upper >= beta) {
+                    best = -b.upper;
+                    bestCell = cell;
+                    return stored();
+                }
+            }
             Candidate& c = list[count++];
             c.cell = cell;
-            c.order = orderOf(opp ^ turned, own | turned | Set::single(cell), cell, parity);
+            c.order = orderOf(nextOwn, nextOpp, cell, parity);
             for (unsigned w = 0; w < Set::Words; ++w)
                 c.turned[w] = turned.word(w);
         }
