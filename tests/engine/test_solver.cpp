@@ -292,4 +292,22 @@ TEST_P(Halts, StoppedOrOutOfNodesIsNotComplete)
 
 INSTANTIATE_TEST_SUITE_P(Threads, Halts, testing::Values(1u, 3u));
 
+// Out of nodes half way, the solve still names the best move it has solved,
+// with that move's exact margin.
+TEST(Solver, OutOfNodesGivesTheBestMoveSolvedSoFar)
+{
+    const notation::ObfPosition p = ffoFile("fforum-20-39.obf").at(2);
+    search::Solver solver;
+    SearchControl control;
+    const search::Solution whole = solver.solve(p.position, control);
+    ASSERT_TRUE(whole.complete);
+    const search::Solution part = solver.solve(p.position, control, whole.nodes / 2);
+    ASSERT_FALSE(part.complete);
+    ASSERT_TRUE(part.found);
+    EXPECT_LE(part.margin, whole.margin);
+    const search::Solution reply = solver.solve(p.position.play(part.move), control);
+    ASSERT_TRUE(reply.complete);
+    EXPECT_EQ(part.margin, -reply.margin);
+}
+
 } // namespace

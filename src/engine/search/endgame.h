@@ -56,7 +56,8 @@ public:
     }
 
     // The best of `moves` (legal moves of the side to move) and its exact
-    // margin: of equally good moves the one of lowest rank.
+    // margin: of equally good moves the one of lowest rank. Stopped, it gives
+    // the best so far, or a rank of SIZE_MAX when not even one is known.
     RootMove bestOf(const Set& own, const Set& opp, std::vector<RootMove> moves, int& margin)
     {
         const Set empty = ~(own | opp);
@@ -93,15 +94,17 @@ public:
             best = m;
             bestScore = score;
         };
+        margin = bestScore;
         for (const RootMove& m : moves) {
             tryMove(m, true);
+            margin = bestScore;
             if (aborted_) return best;
         }
         for (const RootMove& m : deferred) {
             tryMove(m, false);
+            margin = bestScore;
             if (aborted_) return best;
         }
-        margin = bestScore;
         return best;
     }
 

@@ -87,6 +87,13 @@ inline CellSet<N> turnedBy(unsigned cell, const CellSet<N>& own, const CellSet<N
     return rules::flipsOf(cell, own, opp);
 }
 
+// Whether own may place a stone on the empty `cell`.
+template <unsigned N>
+inline bool canTurn(unsigned cell, const CellSet<N>& own, const CellSet<N>& opp)
+{
+    return turnedBy(cell, own, opp).any();
+}
+
 // How many stones own's stone on `cell` turns when it is the one empty cell
 // of the board.
 template <unsigned N>
@@ -215,6 +222,25 @@ template <>
     return CellSet<8>::fromWords(&turned);
 }
 
+// The same lines, asking only whether a closing stone is there.
+template <>
+[[gnu::always_inline]] inline bool canTurn<8>(unsigned cell, const CellSet<8>& own,
+                                            const CellSet<8>& opp)
+{
+    constexpr std::uint64_t Column = 0x0101010101010101ULL;
+    constexpr std::uint64_t Gather = 0x0102040810204080ULL;
+    const std::uint64_t p = own.word(0), o = opp.word(0);
+    if (!(RegionsOf<8>.around[cell].word(0) & o)) return false;
+    const unsigned x = cell % 8, y = cell / 8;
+    const auto& out = detail::Lines8Table.outflank;
+    const std::uint64_t falling = detail::Diagonals8Table.falling[cell];
+    const std::uint64_t rising = detail::Diagonals8Table.rising[cell];
+    return (out[x][(o >> (8 * y)) & 0xFF] & (p >> (8 * y)) & 0xFF) |
+           (out[y][(((o >> x) & Column) * Gather) >> 56] & (((p >> x) & Column) * Gather) >> 56) |
+           (out[x][((o & falling) * Column) >> 56] & ((p & falling) * Column) >> 56) |
+           (out[x][((o & rising) * Column) >> 56] & ((p & rising) * Column) >> 56);
+}
+
 // On 8 x 8 the four lines through the cell are each gathered into one byte,
 // row and diagonals by column, the column by row, and looked up.
 template <>
@@ -319,7 +345,7 @@ public:
     int solveTwo(Set own, Set opp, int alpha, int beta, unsigned a, unsigned b)
     {
         ++nodes_;
-        if (R == RuleSet::Tumbrik && !turnedBy(a, opp, own).any() && !turnedBy(b, opp, own).any())
+        if (R == RuleSet::Tumbrik && !canTurn(a, opp, own) && !canTurn(b, opp, own))
             return stoneDiff<N>(own, 2);
         int best = -Unbounded;
         const Set first = turnedBy(a, own, opp);
@@ -333,7 +359,7 @@ public:
             if (score > best) best = score;
         }
         if (best != -Unbounded) return best;
-        if (R == RuleSet::Tournament && (turnedBy(a, opp, own).any() || turnedBy(b, opp, own).any()))
+        if (R == RuleSet::Tournament && (canTurn(a, opp, own) || canTurn(b, opp, own)))
             return -solveTwo(opp, own, -beta, -alpha, a, b);
         return finalMargin<N, R>(own, 2);
     }
@@ -360,7 +386,7 @@ private:
     static bool canPlay(const Set& own, const Set& opp, const Set& empty)
     {
         for (const unsigned cell : empty)
-            if (turnedBy(cell, own, opp).any()) return true;
+            if (canTurn(cell, own, opp)) return true;
         return false;
     }
 

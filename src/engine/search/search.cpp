@@ -60,9 +60,9 @@ Move Searcher::bestMoveOf(const Position& position, const std::vector<Move>& roo
     }
     if (root.emptyCells().count() <= solveEmpties(N)) {
         if (!solver_) solver_ = std::make_unique<Solver>();
-        const std::uint64_t budget =
-            nodes > Solver::Unlimited / SolveNodesPerSearchNode ? Solver::Unlimited
-                                                                : nodes * SolveNodesPerSearchNode;
+        const std::uint64_t times = solveNodesPerSearchNode(N);
+        const std::uint64_t budget = nodes > Solver::Unlimited / times ? Solver::Unlimited
+                                                                       : nodes * times;
         const Solution s = solver_->solve(position, control, budget, rootOrder);
         stats_.nodes = s.nodes;
         if (s.complete) {
@@ -72,8 +72,10 @@ Move Searcher::bestMoveOf(const Position& position, const std::vector<Move>& roo
             stats_.score = (s.margin > 0) - (s.margin < 0);
             return s.move;
         }
-        // Given up with its game, any legal move will do.
+        // Given up with its game, any legal move will do; out of nodes, the
+        // best move solved so far beats the search's guess.
         if (control.stop) return rootOrder.front();
+        if (s.found) return s.move;
     }
     table_->newSearch();
     Tree<N> tree(*table_, control, nodes);

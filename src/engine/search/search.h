@@ -31,15 +31,20 @@ struct SearchStats {
 };
 
 // From this many empty cells on a level-5 move is solved to the exact final
-// margin: on 8 x 8 from 20, on the larger boards, where a solve costs more per
-// cell, from fewer, so that a move keeps to the same time.
+// margin: on 8 x 8 from 20. The larger boards have more moves to a position
+// and a node costs five and ten times as much there, so they start later, to
+// keep a move to the same time.
 constexpr unsigned solveEmpties(unsigned size)
 {
-    return size == 8 ? 20 : size == 10 ? 18 : 16;
+    return size == 8 ? 20 : size == 10 ? 16 : 14;
 }
-// The solve's node budget, as many times the move's search budget: a solve
-// that runs out plays the search's move instead.
-constexpr std::uint64_t SolveNodesPerSearchNode = 60;
+// The solve's node budget as so many times the move's search budget, about
+// the same time on every size. A solve that runs out plays the best move it
+// has solved, or the search's move when it has none.
+constexpr std::uint64_t solveNodesPerSearchNode(unsigned size)
+{
+    return size == 8 ? 60 : size == 10 ? 12 : 7;
+}
 
 // The searching level. It keeps a transposition table of fixed size, made once
 // with the searcher; one searcher runs one search at a time.
@@ -55,7 +60,7 @@ public:
     // the one that comes first there is played. Returns once `nodes` are spent,
     // the result is known exactly, or control.stop is set. Near the end
     // (solveEmpties) it plays the move of the best final margin, if a solve
-    // of SolveNodesPerSearchNode times `nodes` finds it.
+    // of solveNodesPerSearchNode times `nodes` finds it.
     Move bestMove(const Position& position, const std::vector<Move>& rootOrder, std::uint64_t nodes,
                   SearchControl& control);
 

@@ -3,8 +3,10 @@
 
 #include "engine/search/solver.h"
 
+#include <cstdint>
 #include <mutex>
 #include <stdexcept>
+#include <string>
 #include <system_error>
 #include <thread>
 
@@ -16,17 +18,22 @@ namespace search {
 namespace {
 // Runs `work` on every thread of the solve, each with a search of its own;
 // they share the table, and the first to finish gives the result and stops
-// the others. False when none finished: stopped or out of nodes.
+// the others. False when none finished, stopped or out of nodes: the result
+// is then what the first thread had.
 template <unsigned N, RuleSet R, typename Result, typename Work>
 bool onAllThreads(endgame::Shared& shared, Result& result, const Work& work)
 {
     std::mutex lock;
     bool found = false;
+    Result partial{};
     auto run = [&](unsigned thread) {
         endgame::Endgame<N, R> search(shared, thread);
         Result r = work(search);
         search.flushNodes();
-        if (search.aborted()) return;
+        if (search.aborted()) {
+            if (thread == 0) partial = std::move(r);
+            return;
+        }
         const std::lock_guard<std::mutex> guard(lock);
         if (!found) {
             found = true;
@@ -44,6 +51,7 @@ bool onAllThreads(endgame::Shared& shared, Result& result, const Work& work)
     run(0);
     for (std::thread& t : helpers)
         t.join();
+    if (!found) result = std::move(partial);
     shared.control.nodes = shared.nodes.load();
     shared.control.permille = 1000;
     return found;
@@ -124,10 +132,10 @@ Solution Solver::solveOf(const Position& position, SearchControl& control, std::
         if (!rootOrder.empty() && (rootOrder.size() != 1 || !rootOrder.front().isPass()))
             throw std::invalid_argument("Root move that is not legal");
         int value = 0;
-        s.complete = onAllThreads<N, R>(shared, value, [&](Engine& e) {
+        s.complete = s.found = onAllThreads<N, R>(shared, value, [&](Engine& e) {
             return e.value(opp, own, Engine::Worst, Engine::Best);
         });
-        s.margin = -value;
+        s.margin = s.complete ? -value : 0;
         s.nodes = shared.nodes;
         return s;
     }
@@ -149,7 +157,7 @@ Solution Solver::solveOf(const Position& position, SearchControl& control, std::
     for (std::size_t i = 0; i < cells.size(); ++i)
         moves.push_back(endgame::RootMove{cells[i], i});
     struct Found {
-        endgame::RootMove move{0, 0};
+        endgame::RootMove move{0, SIZE_MAX};
         int margin = 0;
     } found;
     s.complete = onAllThreads<N, R>(shared, found, [&](Engine& e) {
@@ -157,8 +165,11 @@ Solution Solver::solveOf(const Position& position, SearchControl& control, std::
         f.move = e.bestOf(own, opp, moves, f.margin);
         return f;
     });
-    s.move = Move::ofCell(found.move.cell, N);
-    s.margin = found.margin;
+    s.found = found.move.rank != SIZE_MAX;
+    if (s.found) {
+        s.move = Move::ofCell(found.move.cell, N);
+        s.margin = found.margin;
+    }
     s.nodes = shared.nodes;
     return s;
 }

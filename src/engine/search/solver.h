@@ -23,10 +23,12 @@ struct MoveMargin {
     int margin = 0;
 };
 
-// What one solve found. Stopped or out of nodes, it is not complete, and its
-// move and margin mean nothing.
+// What one solve found. Stopped or out of nodes, it is not complete; it may
+// still have found a move, the best of those it solved, whose exact margin is
+// then at most the position's.
 struct Solution {
     bool complete = false;
+    bool found = false;
     Move move = Move::pass();
     // For the side to move, under the position's rules.
     int margin = 0;
