@@ -61,8 +61,8 @@ int runFfo(const std::string& file, unsigned threads)
     double totalSeconds = 0;
     for (const notation::ObfPosition& p : positions) {
         const unsigned size = p.position.size();
-        const unsigned empties =
-            size * size - p.position.stoneCount(Player::First) - p.position.stoneCount(Player::Second);
+        const unsigned empties = size * size - p.position.stoneCount(Player::First) -
+                                 p.position.stoneCount(Player::Second);
         SearchControl control;
         const auto begin = std::chrono::steady_clock::now();
         const search::Solution s = solver.solve(p.position, control);

@@ -200,7 +200,9 @@ int main(int argc, char** argv)
             runPerft(o);
             return 0;
         }
-        if (o.ffo) return runFfo(*o.ffo, o.threads.value_or(std::max(1u, std::thread::hardware_concurrency())));
+        if (o.ffo)
+            return runFfo(*o.ffo,
+                          o.threads.value_or(std::max(1u, std::thread::hardware_concurrency())));
         if (o.window) {
             std::printf("%s\n", summaryLine(playSeriesInWindow(o, argc, argv)).c_str());
             return 0;

@@ -27,7 +27,8 @@ template <unsigned N> unsigned long long leafCount(const SizedPosition<N>& posit
     return moves.any() && position.opponentCanMove() ? moves.count() : 0;
 }
 
-template <unsigned N> unsigned long long endRulePerft(const SizedPosition<N>& position, unsigned depth)
+template <unsigned N>
+unsigned long long endRulePerft(const SizedPosition<N>& position, unsigned depth)
 {
     if (depth == 0) return 1;
     if (depth == 1) return leafCount(position);

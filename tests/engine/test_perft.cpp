@@ -199,9 +199,8 @@ TEST_P(TournamentPerft, CoreAgreesWithFullRecomputation)
 
 INSTANTIATE_TEST_SUITE_P(AllSizes, TournamentPerft,
                          testing::Values(LateGame{8, 1, 8}, LateGame{8, 2, 9}, LateGame{8, 3, 9},
-                                         LateGame{8, 4, 8}, LateGame{10, 1, 8},
-                                         LateGame{10, 2, 8}, LateGame{12, 1, 8},
-                                         LateGame{12, 2, 8}));
+                                         LateGame{8, 4, 8}, LateGame{10, 1, 8}, LateGame{10, 2, 8},
+                                         LateGame{12, 1, 8}, LateGame{12, 2, 8}));
 
 INSTANTIATE_TEST_SUITE_P(
     AllSizes, CorePerft,

@@ -110,7 +110,8 @@ TEST_P(Endgames, MarginsOfEveryMoveAndTheFirstBestInRootOrder)
         const search::Solution s = solver.solve(root, control, search::Solver::Unlimited, order);
         ASSERT_TRUE(s.complete);
         EXPECT_EQ(s.margin, best);
-        const std::size_t first = std::find(expected.begin(), expected.end(), best) - expected.begin();
+        const std::size_t first =
+            std::find(expected.begin(), expected.end(), best) - expected.begin();
         EXPECT_EQ(s.move, order[first]) << "pass " << pass;
         EXPECT_GT(s.nodes, 0u);
     }
@@ -180,8 +181,8 @@ INSTANTIATE_TEST_SUITE_P(Threads, Ffo, testing::Values(1u, 4u));
 // The file's own drawing of the start position is the game's start.
 TEST(Ffo, TheDrawingOfTheStartIsTheStart)
 {
-    const notation::ObfPosition p = notation::readObf(
-        "---------------------------OX------XO--------------------------- X");
+    const notation::ObfPosition p =
+        notation::readObf("---------------------------OX------XO--------------------------- X");
     EXPECT_EQ(p.position, Position::start(8, RuleSet::Tournament));
 }
 

@@ -125,10 +125,10 @@ private:
 };
 
 // One position of a game on a board of 8, 10 or 12 cells a side: the stones,
-// who moves, and the rules the game is played by. A value without a view and without side effects: it is the
-// rules as the search, perft and the checks of TGame see them. Each operation
-// runs the SizedPosition of its size; a search that knows the size at
-// compile time takes sized<N>() once and stays there.
+// who moves, and the rules the game is played by. A value without a view and without side effects:
+// it is the rules as the search, perft and the checks of TGame see them. Each operation runs the
+// SizedPosition of its size; a search that knows the size at compile time takes sized<N>() once and
+// stays there.
 class Position {
 public:
     // The game's start position. Any size but 8, 10 or 12 is refused

@@ -180,9 +180,9 @@ private:
         nextPoll_ = nodes_ + PollInterval;
         const std::uint64_t total = shared_.nodes.load(std::memory_order_relaxed);
         if (thread_ == 0 && shared_.budget != UINT64_MAX)
-            shared_.control.permille.store(
-                static_cast<unsigned>(std::min<std::uint64_t>(1000, total / (shared_.budget / 1000 + 1))),
-                std::memory_order_relaxed);
+            shared_.control.permille.store(static_cast<unsigned>(std::min<std::uint64_t>(
+                                               1000, total / (shared_.budget / 1000 + 1))),
+                                           std::memory_order_relaxed);
         return total >= shared_.budget || shared_.control.stop.load(std::memory_order_relaxed) ||
                shared_.finished.load(std::memory_order_relaxed);
     }
@@ -206,9 +206,8 @@ private:
         std::vector<std::pair<int, RootMove>> scored;
         for (const RootMove& m : moves) {
             const Set turned = turnedBy(m.cell, own, opp);
-            scored.push_back({orderOf(opp ^ turned, own | turned | Set::single(m.cell), m.cell,
-                                      parity),
-                              m});
+            scored.push_back(
+                {orderOf(opp ^ turned, own | turned | Set::single(m.cell), m.cell, parity), m});
         }
         std::stable_sort(scored.begin(), scored.end(),
                          [](const auto& a, const auto& b) { return a.first > b.first; });
@@ -241,7 +240,8 @@ private:
         // The other side's stones that can never turn cap the margin.
         if (empties >= StableEmpties) {
             if (alpha >= Best - 2 * static_cast<int>(opp.count())) {
-                const int most = Best - 2 * static_cast<int>(stableStones(opp, ~(own | opp)).count());
+                const int most =
+                    Best - 2 * static_cast<int>(stableStones(opp, ~(own | opp)).count());
                 if (most <= alpha) return most;
             }
         }

@@ -193,7 +193,7 @@ inline constexpr Lines8 Lines8Table{};
 // rules::flipsOf in the leaves of a solve.
 template <>
 [[gnu::always_inline]] inline CellSet<8> turnedBy<8>(unsigned cell, const CellSet<8>& own,
-                                                   const CellSet<8>& opp)
+                                                     const CellSet<8>& opp)
 {
     constexpr std::uint64_t Column = 0x0101010101010101ULL;
     constexpr std::uint64_t Gather = 0x0102040810204080ULL;
@@ -225,7 +225,7 @@ template <>
 // The same lines, asking only whether a closing stone is there.
 template <>
 [[gnu::always_inline]] inline bool canTurn<8>(unsigned cell, const CellSet<8>& own,
-                                            const CellSet<8>& opp)
+                                              const CellSet<8>& opp)
 {
     constexpr std::uint64_t Column = 0x0101010101010101ULL;
     constexpr std::uint64_t Gather = 0x0102040810204080ULL;
@@ -269,8 +269,7 @@ public:
 
     // The exact margin for the side to move within alpha ... beta (fail-soft)
     // of a position with 2 ... MaxEmpties empty cells.
-    int solve(Set own, Set opp, int alpha, int beta, unsigned empties,
-              unsigned parity)
+    int solve(Set own, Set opp, int alpha, int beta, unsigned empties, unsigned parity)
     {
         const Set empty = ~(own | opp);
         if (empties == 2) {
@@ -321,7 +320,8 @@ public:
             for (const unsigned cell : part)
                 cells[n++] = cell;
         int best = -Unbounded;
-        const unsigned rest[3][2] = {{cells[1], cells[2]}, {cells[0], cells[2]}, {cells[0], cells[1]}};
+        const unsigned rest[3][2] = {
+            {cells[1], cells[2]}, {cells[0], cells[2]}, {cells[0], cells[1]}};
         for (unsigned i = 0; i < 3; ++i) {
             const Set turned = turnedBy(cells[i], own, opp);
             if (!turned.any()) continue;

@@ -61,8 +61,8 @@ Move Searcher::bestMoveOf(const Position& position, const std::vector<Move>& roo
     if (root.emptyCells().count() <= solveEmpties(N)) {
         if (!solver_) solver_ = std::make_unique<Solver>();
         const std::uint64_t times = solveNodesPerSearchNode(N);
-        const std::uint64_t budget = nodes > Solver::Unlimited / times ? Solver::Unlimited
-                                                                       : nodes * times;
+        const std::uint64_t budget =
+            nodes > Solver::Unlimited / times ? Solver::Unlimited : nodes * times;
         const Solution s = solver_->solve(position, control, budget, rootOrder);
         stats_.nodes = s.nodes;
         if (s.complete) {

@@ -64,11 +64,10 @@ template <unsigned N> CellSet<N> stableStones(const CellSet<N>& stones, const Ce
     const CellSet<N> rising = fullLines<S::SouthWest>(empty) | b.edge;
     CellSet<N> stable = stones & rows & columns & falling & rising;
     for (;;) {
-        const CellSet<N> grown =
-            stable | (stones & (rows | alongLine<S::East>(stable)) &
-                      (columns | alongLine<S::South>(stable)) &
-                      (falling | alongLine<S::SouthEast>(stable)) &
-                      (rising | alongLine<S::SouthWest>(stable)));
+        const CellSet<N> grown = stable | (stones & (rows | alongLine<S::East>(stable)) &
+                                           (columns | alongLine<S::South>(stable)) &
+                                           (falling | alongLine<S::SouthEast>(stable)) &
+                                           (rising | alongLine<S::SouthWest>(stable)));
         if (grown == stable) return stable;
         stable = grown;
     }
