@@ -145,12 +145,16 @@ public:
     }
 
 private:
+    // About a millisecond: a stop is seen well within 50 ms.
     static constexpr std::uint64_t PollInterval = 1 << 14;
-    // From this many empty cells on the table is asked and written, and
-    // threads leave moves that another thread searches for later.
+    // From this many empty cells on the table is asked and written; below,
+    // a position is cheaper to search again than to look up.
     static constexpr unsigned TableEmpties = 9;
+    // From here on a thread leaves a move that another thread is searching
+    // for later, and the table is asked for each reply before any is searched.
     static constexpr unsigned DeferEmpties = 12;
     static constexpr unsigned EtcEmpties = 12;
+    // From here on the stable stones are counted, when they could cut.
     static constexpr unsigned StableEmpties = 8;
 
     // Plain words rather than a Set, so that the list of a node is not
