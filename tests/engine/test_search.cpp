@@ -250,6 +250,53 @@ TEST_P(LevelFive, NeverPlaysAnIllegalMove)
 
 INSTANTIATE_TEST_SUITE_P(Sizes, LevelFive, testing::Values(8u, 10u, 12u));
 
+// A position of a random game under tournament rules, passes and all, with at
+// most `empties` empty cells (3 or more) and a choice of moves.
+Position tournamentPosition(unsigned size, std::mt19937& rng, unsigned empties)
+{
+    for (;;) {
+        Position p = Position::start(size, RuleSet::Tournament);
+        while (!p.isOver()) {
+            if (size * size - p.stoneCount(Player::First) - p.stoneCount(Player::Second) <= empties &&
+                legalMoves(p).size() > 1)
+                return p;
+            const std::vector<Move> moves = legalMoves(p);
+            p = p.play(moves.empty() ? Move::pass() : moves[rng() % moves.size()]);
+        }
+    }
+}
+
+class TournamentLevelFive : public testing::TestWithParam<unsigned> {};
+
+// Under tournament rules the search plays one of the legal moves at every
+// stage, and near the end the move of the best final margin, empty cells to
+// the winner.
+TEST_P(TournamentLevelFive, LegalEverywhereAndTheBestMarginNearTheEnd)
+{
+    const unsigned size = GetParam();
+    std::mt19937 rng(size + 100);
+    search::Searcher searcher;
+    for (int i = 0; i < 30; ++i) {
+        const unsigned empties = 4 + rng() % (size * size - 8);
+        const Position p = tournamentPosition(size, rng, empties);
+        const std::vector<Move> order = legalMoves(p);
+        SearchControl control;
+        const Move best = searcher.bestMove(p, order, 3000, control);
+        EXPECT_NE(std::find(order.begin(), order.end(), best), order.end()) << "position " << i;
+    }
+    for (int i = 0; i < 6; ++i) {
+        const Position p = tournamentPosition(size, rng, 7);
+        const std::vector<Move> order = legalMoves(p);
+        SearchControl control;
+        const Move best = searcher.bestMove(p, order, 100'000'000, control);
+        EXPECT_TRUE(searcher.lastSearch().solved);
+        EXPECT_EQ(searcher.lastSearch().margin, margin(p)) << "position " << i;
+        EXPECT_EQ(-margin(p.play(best)), margin(p)) << "position " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, TournamentLevelFive, testing::Values(8u, 10u, 12u));
+
 struct Fault {
     const char* name;
     std::function<void(TGame&)> spoil;

@@ -163,6 +163,7 @@ private:
         unsigned cell;
         int order;
         std::uint64_t turned[Set::Words];
+        std::uint64_t key;
     };
 
     static std::uint64_t moveHash(std::uint64_t key, unsigned cell)
@@ -197,7 +198,7 @@ private:
     {
         const Set replies = rules::movesOf(nextOwn, nextOpp);
         const Regions<N>& r = RegionsOf<N>;
-        int order = -16 * static_cast<int>(replies.count() + (replies & r.corners).count());
+        int order = -16 * static_cast<int>(countOf(replies) + countOf(replies & r.corners));
         if (parity & r.bit[cell]) order += 4;
         if (r.corners.contains(cell)) order += 8;
         return order;
@@ -243,9 +244,9 @@ private:
 
         // The other side's stones that can never turn cap the margin.
         if (empties >= StableEmpties) {
-            if (alpha >= Best - 2 * static_cast<int>(opp.count())) {
+            if (alpha >= Best - 2 * static_cast<int>(countOf(opp))) {
                 const int most =
-                    Best - 2 * static_cast<int>(stableStones(opp, ~(own | opp)).count());
+                    Best - 2 * static_cast<int>(countOf(stableStones(opp, ~(own | opp))));
                 if (most <= alpha) return most;
             }
         }
@@ -308,21 +309,26 @@ private:
         const bool etc = empties >= EtcEmpties;
         for (const unsigned cell : rest) {
             const Set turned = turnedBy(cell, own, opp);
-            const Set nextOwn = opp ^ turned, nextOpp = own | turned | Set::single(cell);
-            if (etc) {
-                // A reply the table already knows to refute beta cuts at once.
-                SolvedBounds b;
-                if (shared_.table.find(positionKey(nextOwn, nextOpp), b) && -b.upper >= beta) {
-                    best = -b.upper;
-                    bestCell = cell;
-                    return stored();
-                }
-            }
             Candidate& c = list[count++];
             c.cell = cell;
-            c.order = orderOf(nextOwn, nextOpp, cell, parity);
             for (unsigned w = 0; w < Set::Words; ++w)
                 c.turned[w] = turned.word(w);
+            if (etc) {
+                c.key = positionKey(opp ^ turned, own | turned | Set::single(cell));
+                shared_.table.prefetch(c.key);
+            }
+        }
+        for (unsigned i = 0; i < count; ++i) {
+            Candidate& c = list[i];
+            const Set turned = Set::fromWords(c.turned);
+            c.order = orderOf(opp ^ turned, own | turned | Set::single(c.cell), c.cell, parity);
+            // A reply the table already knows to refute beta cuts at once.
+            SolvedBounds b;
+            if (etc && shared_.table.find(c.key, b) && -b.upper >= beta) {
+                best = -b.upper;
+                bestCell = c.cell;
+                return stored();
+            }
         }
         unsigned deferred[N * N];
         unsigned deferredCount = 0;

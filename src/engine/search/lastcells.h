@@ -9,6 +9,7 @@
 #include "engine/enums.h"
 #include "engine/position/cellset.h"
 #include "engine/position/movegen.h"
+#include "engine/search/popcount.h"
 
 // The last few empty cells of an exact solve: so many positions, so cheap each,
 // that move generation, tables and sorting cost more than they save. Each
@@ -67,7 +68,7 @@ template <unsigned N> unsigned parityOf(const CellSet<N>& empty)
 // The side to move's stones less the other side's, with `empties` cells empty.
 template <unsigned N> int stoneDiff(const CellSet<N>& own, unsigned empties)
 {
-    return 2 * static_cast<int>(own.count()) - static_cast<int>(N * N - empties);
+    return 2 * static_cast<int>(countOf(own)) - static_cast<int>(N * N - empties);
 }
 
 // The final margin of a game that has ended, for the side to move.
@@ -99,7 +100,7 @@ inline bool canTurn(unsigned cell, const CellSet<N>& own, const CellSet<N>& opp)
 template <unsigned N>
 inline unsigned lastFlipCount(unsigned cell, const CellSet<N>& own, const CellSet<N>& opp)
 {
-    return turnedBy(cell, own, opp).count();
+    return countOf(turnedBy(cell, own, opp));
 }
 
 namespace detail {
