@@ -257,7 +257,8 @@ Position tournamentPosition(unsigned size, std::mt19937& rng, unsigned empties)
     for (;;) {
         Position p = Position::start(size, RuleSet::Tournament);
         while (!p.isOver()) {
-            if (size * size - p.stoneCount(Player::First) - p.stoneCount(Player::Second) <= empties &&
+            if (size * size - p.stoneCount(Player::First) - p.stoneCount(Player::Second) <=
+                    empties &&
                 legalMoves(p).size() > 1)
                 return p;
             const std::vector<Move> moves = legalMoves(p);

@@ -176,6 +176,26 @@ TEST_P(Ffo, PublishedScoresAndBestMoves)
     }
 }
 
+// The file scores every move of a position, not only the best: the margin
+// of each move against them.
+TEST_P(Ffo, PublishedScoresOfEveryMove)
+{
+    const std::vector<notation::ObfPosition> positions = ffoFile("fforum-1-19.obf");
+    search::Solver solver(GetParam());
+    for (std::size_t i = 0; i < 4; ++i) {
+        const notation::ObfPosition& p = positions.at(i);
+        SearchControl control;
+        const std::vector<search::MoveMargin> margins = solver.analyse(p.position, control);
+        for (const notation::ScoredMove& scored : p.moves) {
+            const auto found = std::find_if(margins.begin(), margins.end(),
+                                            [&](const auto& m) { return m.move == scored.move; });
+            ASSERT_NE(found, margins.end()) << "#" << i + 1;
+            EXPECT_EQ(found->margin, scored.margin)
+                << "#" << i + 1 << " " << notation::cellName(scored.move, 8);
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Threads, Ffo, testing::Values(1u, 4u));
 
 // The file's own drawing of the start position is the game's start.

@@ -6,11 +6,14 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "engine/search/control.h"
 #include "engine/search/lastcells.h"
 #include "engine/search/solvertable.h"
+#include "engine/search/splitpoint.h"
 #include "engine/search/stability.h"
 #include "engine/search/table.h"
 
@@ -21,16 +24,20 @@
 namespace search::endgame {
 
 // What the threads of one solve share.
-struct Shared {
+template <unsigned N> struct Shared {
+    Shared(SolverTable& t, SearchControl& c, std::uint64_t b, unsigned n)
+        : table(t), control(c), budget(b), threads(n)
+    {
+    }
     SolverTable& table;
-    BusyMoves& busy;
     SearchControl& control;
     std::uint64_t budget;
     unsigned threads;
     // Nodes of all threads, added up at every poll.
     std::atomic<std::uint64_t> nodes{0};
-    // Set by the first thread that has the answer: the others stop.
+    // Set once the first thread has the answer: the helpers stop.
     std::atomic<bool> finished{false};
+    Splits<N> splits;
 };
 
 // A root move: its cell and its index in the caller's order.
@@ -45,7 +52,7 @@ public:
     static constexpr int Worst = -static_cast<int>(N * N);
     static constexpr int Best = static_cast<int>(N * N);
 
-    Endgame(Shared& shared, unsigned thread) : shared_(shared), thread_(thread), last_(nodes_) {}
+    Endgame(Shared<N>& shared, unsigned thread) : shared_(shared), thread_(thread), last_(nodes_) {}
 
     // The exact margin of the position for the side to move, within alpha ...
     // beta (fail-soft).
@@ -66,44 +73,29 @@ public:
         sortRoot(own, opp, moves);
         RootMove best{0, SIZE_MAX};
         int bestScore = Worst - 1;
-        std::vector<RootMove> deferred;
-        auto tryMove = [&](const RootMove& m, bool mayDefer) {
+        margin = bestScore;
+        for (const RootMove& m : moves) {
             const Set turned = turnedBy(m.cell, own, opp);
             const Set nextOwn = opp ^ turned;
             const Set nextOpp = own | turned | Set::single(m.cell);
             const unsigned nextParity = parity ^ RegionsOf<N>.bit[m.cell];
             if (best.rank == SIZE_MAX) {
-                bestScore = -search(nextOwn, nextOpp, Worst, Best, empties - 1, nextParity);
-                if (!aborted_) best = m;
-                return;
-            }
-            const std::uint64_t hash = moveHash(positionKey(own, opp), m.cell);
-            if (mayDefer && shared_.threads > 1 && shared_.busy.contains(hash)) {
-                deferred.push_back(m);
-                return;
+                const int score = -search(nextOwn, nextOpp, Worst, Best, empties - 1, nextParity);
+                if (aborted_) return best;
+                best = m;
+                margin = bestScore = score;
+                continue;
             }
             // Only a better move, or an equal one of lower rank, takes the place.
             const int needed = bestScore + (m.rank < best.rank ? 0 : 1);
-            if (needed > Best) return;
-            enter(hash);
+            if (needed > Best) continue;
             int score = -search(nextOwn, nextOpp, -needed, -needed + 1, empties - 1, nextParity);
             if (!aborted_ && score >= needed)
                 score = -search(nextOwn, nextOpp, Worst, -needed + 1, empties - 1, nextParity);
-            leave(hash);
-            if (aborted_ || score < needed) return;
+            if (aborted_) return best;
+            if (score < needed) continue;
             best = m;
-            bestScore = score;
-        };
-        margin = bestScore;
-        for (const RootMove& m : moves) {
-            tryMove(m, true);
-            margin = bestScore;
-            if (aborted_) return best;
-        }
-        for (const RootMove& m : deferred) {
-            tryMove(m, false);
-            margin = bestScore;
-            if (aborted_) return best;
+            margin = bestScore = score;
         }
         return best;
     }
@@ -114,26 +106,32 @@ public:
         const Set empty = ~(own | opp);
         const unsigned empties = empty.count();
         const unsigned parity = parityOf<N>(empty);
-        std::vector<int> margins(moves.size(), 0);
-        std::vector<std::size_t> deferred;
-        auto solveMove = [&](std::size_t i, bool mayDefer) {
-            const unsigned cell = moves[i];
-            const std::uint64_t hash = moveHash(positionKey(own, opp), cell);
-            if (mayDefer && shared_.threads > 1 && shared_.busy.contains(hash)) {
-                deferred.push_back(i);
-                return;
-            }
+        std::vector<int> margins;
+        for (const unsigned cell : moves) {
             const Set turned = turnedBy(cell, own, opp);
-            enter(hash);
-            margins[i] = -search(opp ^ turned, own | turned | Set::single(cell), Worst, Best,
-                                 empties - 1, parity ^ RegionsOf<N>.bit[cell]);
-            leave(hash);
-        };
-        for (std::size_t i = 0; i < moves.size() && !aborted_; ++i)
-            solveMove(i, true);
-        for (std::size_t k = 0; k < deferred.size() && !aborted_; ++k)
-            solveMove(deferred[k], false);
+            margins.push_back(-search(opp ^ turned, own | turned | Set::single(cell), Worst, Best,
+                                      empties - 1, parity ^ RegionsOf<N>.bit[cell]));
+            if (aborted_) break;
+        }
         return margins;
+    }
+
+    // A helper thread's life: the moves of split points, until the solve ends.
+    void help()
+    {
+        Splits<N>& splits = shared_.splits;
+        splits.idle.fetch_add(1);
+        while (!shared_.finished.load(std::memory_order_relaxed) && !aborted_) {
+            SplitPoint<N>* sp = splits.join(nullptr);
+            if (!sp) {
+                std::this_thread::yield();
+                continue;
+            }
+            splits.idle.fetch_sub(1);
+            work(*sp);
+            splits.idle.fetch_add(1);
+        }
+        splits.idle.fetch_sub(1);
     }
 
     bool aborted() const { return aborted_; }
@@ -150,9 +148,9 @@ private:
     // From this many empty cells on the table is asked and written; below,
     // a position is cheaper to search again than to look up.
     static constexpr unsigned TableEmpties = 9;
-    // From here on a thread leaves a move that another thread is searching
-    // for later, and the table is asked for each reply before any is searched.
-    static constexpr unsigned DeferEmpties = 12;
+    // From here on a node's moves may be shared out among threads.
+    static constexpr unsigned SplitEmpties = 12;
+    // From here on the table is asked for each reply before any is searched.
     static constexpr unsigned EtcEmpties = 12;
     // From here on the stable stones are counted, when they could cut.
     static constexpr unsigned StableEmpties = 8;
@@ -165,19 +163,6 @@ private:
         std::uint64_t turned[Set::Words];
         std::uint64_t key;
     };
-
-    static std::uint64_t moveHash(std::uint64_t key, unsigned cell)
-    {
-        return (key ^ (std::uint64_t{cell + 1} * 0x9E3779B97F4A7C15ULL)) | 1;
-    }
-    void enter(std::uint64_t hash)
-    {
-        if (shared_.threads > 1) shared_.busy.enter(hash);
-    }
-    void leave(std::uint64_t hash)
-    {
-        if (shared_.threads > 1) shared_.busy.leave(hash);
-    }
 
     bool poll()
     {
@@ -229,9 +214,9 @@ private:
             return last_.solve(own, opp, alpha, beta, empties, parity);
         }
         if (++nodes_ >= nextPoll_ && poll()) aborted_ = true;
-        if (aborted_) return 0;
+        if (stopped()) return 0;
         const bool tabled = empties >= TableEmpties;
-        const std::uint64_t key = tabled || shared_.threads > 1 ? positionKey(own, opp) : 0;
+        const std::uint64_t key = tabled ? positionKey(own, opp) : 0;
         if (tabled) shared_.table.prefetch(key);
         const Set moves = rules::movesOf(own, opp);
         if (!moves.any()) {
@@ -264,7 +249,6 @@ private:
             }
         }
 
-        const bool parallel = shared_.threads > 1 && empties >= DeferEmpties;
         const int alphaBefore = alpha;
         int best = Worst - 1;
         unsigned bestCell = SolvedBounds::NoCell;
@@ -299,7 +283,7 @@ private:
         Set rest = moves;
         if (tableMove != SolvedBounds::NoCell && moves.contains(tableMove)) {
             tryMove(tableMove, turnedBy(tableMove, own, opp));
-            if (aborted_) return 0;
+            if (stopped()) return 0;
             if (alpha >= beta) return stored();
             rest ^= Set::single(tableMove);
         }
@@ -330,40 +314,118 @@ private:
                 return stored();
             }
         }
-        unsigned deferred[N * N];
-        unsigned deferredCount = 0;
         for (unsigned i = 0; i < count; ++i) {
             // Selection sort: a cut-off often comes before the list is sorted.
             unsigned pick = i;
             for (unsigned j = i + 1; j < count; ++j)
                 if (list[j].order > list[pick].order) pick = j;
             std::swap(list[i], list[pick]);
-            const Candidate& c = list[i];
-            if (parallel && best >= Worst) {
-                const std::uint64_t hash = moveHash(key, c.cell);
-                if (shared_.busy.contains(hash)) {
-                    deferred[deferredCount++] = i;
-                    continue;
-                }
-                shared_.busy.enter(hash);
-                tryMove(c.cell, Set::fromWords(c.turned));
-                shared_.busy.leave(hash);
-            } else {
-                tryMove(c.cell, Set::fromWords(c.turned));
+            // Young brothers wait for two elders: when the eldest does not
+            // refute, the second often still does.
+            if (i + (rest != moves) >= 2 && count - i >= 2 && empties >= SplitEmpties &&
+                shared_.threads > 1 && shared_.splits.idle.load(std::memory_order_relaxed) > 0) {
+                split(own, opp, alpha, beta, empties, parity, list + i, count - i, best, bestCell);
+                if (stopped()) return 0;
+                break;
             }
-            if (aborted_) return 0;
-            if (alpha >= beta) return stored();
-        }
-        for (unsigned k = 0; k < deferredCount && alpha < beta; ++k) {
-            const Candidate& c = list[deferred[k]];
+            const Candidate& c = list[i];
             tryMove(c.cell, Set::fromWords(c.turned));
-            if (aborted_) return 0;
+            if (stopped()) return 0;
+            if (alpha >= beta) return stored();
         }
         return stored();
     }
 
-    Shared& shared_;
+    // Stopped, or the work of this thread made moot by a cut above it.
+    bool stopped() const { return aborted_ || (chain_ && chain_->cut()); }
+
+    // The moves left at a node, shared out.
+    void split(const Set& own, const Set& opp, int& alpha, int beta, unsigned empties,
+               unsigned parity, Candidate* moves, unsigned count, int& best, unsigned& bestCell)
+    {
+        SplitPoint<N> sp;
+        sp.own = own;
+        sp.opp = opp;
+        sp.empties = empties;
+        sp.parity = parity;
+        for (unsigned i = 0; i < count; ++i) {
+            sp.cells[i] = moves[i].cell;
+            sp.turned[i] = Set::fromWords(moves[i].turned);
+        }
+        sp.count = count;
+        sp.alpha = alpha;
+        sp.beta = beta;
+        sp.best = best;
+        sp.bestCell = bestCell;
+        share(sp);
+        alpha = sp.alpha;
+        best = sp.best;
+        bestCell = sp.bestCell;
+    }
+
+    // This thread searches the moves of `sp` with whichever threads join,
+    // then waits for those, helping them meanwhile.
+    void share(SplitPoint<N>& sp)
+    {
+        sp.parent = chain_;
+        sp.workers = 1;
+        shared_.splits.add(&sp);
+        work(sp);
+        for (;;) {
+            {
+                const std::lock_guard<std::mutex> guard(sp.lock);
+                if (sp.workers == 0) break;
+            }
+            if (SplitPoint<N>* below = shared_.splits.join(&sp))
+                work(*below);
+            else
+                std::this_thread::yield();
+        }
+        shared_.splits.remove(&sp);
+    }
+
+    // Searches moves of `sp` until none is left, then leaves it.
+    void work(SplitPoint<N>& sp)
+    {
+        SplitPoint<N>* const outer = chain_;
+        chain_ = &sp;
+        for (;;) {
+            unsigned k = 0;
+            int alpha = 0;
+            {
+                const std::lock_guard<std::mutex> guard(sp.lock);
+                if (sp.next == sp.count || stopped()) break;
+                k = sp.next++;
+                alpha = sp.alpha;
+            }
+            const unsigned cell = sp.cells[k];
+            const Set nextOwn = sp.opp ^ sp.turned[k];
+            const Set nextOpp = sp.own | sp.turned[k] | Set::single(cell);
+            const unsigned nextParity = sp.parity ^ RegionsOf<N>.bit[cell];
+            const unsigned empties = sp.empties - 1;
+            int score = -search(nextOwn, nextOpp, -alpha - 1, -alpha, empties, nextParity);
+            if (!stopped() && score > alpha && score < sp.beta)
+                score = -search(nextOwn, nextOpp, -sp.beta, -alpha, empties, nextParity);
+            if (stopped()) break;
+            const std::lock_guard<std::mutex> guard(sp.lock);
+            if (score > sp.best) {
+                sp.best = score;
+                sp.bestCell = cell;
+                if (score > sp.alpha) {
+                    sp.alpha = score;
+                    if (score >= sp.beta) sp.cutoff.store(true, std::memory_order_relaxed);
+                }
+            }
+        }
+        chain_ = outer;
+        const std::lock_guard<std::mutex> guard(sp.lock);
+        --sp.workers;
+    }
+
+    Shared<N>& shared_;
     unsigned thread_;
+    // The innermost split point this thread works under, if any.
+    SplitPoint<N>* chain_ = nullptr;
     std::uint64_t nodes_ = 0;
     std::uint64_t reported_ = 0;
     std::uint64_t nextPoll_ = 0;

@@ -4,7 +4,6 @@
 #include "engine/search/solver.h"
 
 #include <cstdint>
-#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -16,45 +15,32 @@
 namespace search {
 
 namespace {
-// Runs `work` on every thread of the solve, each with a search of its own;
-// they share the table, and the first to finish gives the result and stops
-// the others. False when none finished, stopped or out of nodes: the result
-// is then what the first thread had.
+// Runs `work` on this thread, with the other threads of the solve helping it
+// at its split points; they share the table. False when stopped or out of
+// nodes: the result is then what `work` had found so far.
 template <unsigned N, RuleSet R, typename Result, typename Work>
-bool onAllThreads(endgame::Shared& shared, Result& result, const Work& work)
+bool withHelpers(endgame::Shared<N>& shared, Result& result, const Work& work)
 {
-    std::mutex lock;
-    bool found = false;
-    Result partial{};
-    auto run = [&](unsigned thread) {
-        endgame::Endgame<N, R> search(shared, thread);
-        Result r = work(search);
-        search.flushNodes();
-        if (search.aborted()) {
-            if (thread == 0) partial = std::move(r);
-            return;
-        }
-        const std::lock_guard<std::mutex> guard(lock);
-        if (!found) {
-            found = true;
-            result = std::move(r);
-            shared.finished = true;
-        }
-    };
     std::vector<std::thread> helpers;
     try {
         for (unsigned t = 1; t < shared.threads; ++t)
-            helpers.emplace_back(run, t);
+            helpers.emplace_back([&shared, t] {
+                endgame::Endgame<N, R> helper(shared, t);
+                helper.help();
+                helper.flushNodes();
+            });
     } catch (const std::system_error&) {
         // Fewer threads than asked for still find the same answer.
     }
-    run(0);
+    endgame::Endgame<N, R> search(shared, 0);
+    result = work(search);
+    search.flushNodes();
+    shared.finished = true;
     for (std::thread& t : helpers)
         t.join();
-    if (!found) result = std::move(partial);
     shared.control.nodes = shared.nodes.load();
     shared.control.permille = 1000;
-    return found;
+    return !search.aborted();
 }
 
 template <unsigned N> std::vector<unsigned> cellsOf(const std::vector<Move>& order)
@@ -69,8 +55,7 @@ template <unsigned N> std::vector<unsigned> cellsOf(const std::vector<Move>& ord
 }
 } // namespace
 
-Solver::Solver(unsigned threads, unsigned tableBits)
-    : threads_(threads), table_(), busy_(std::make_unique<BusyMoves>())
+Solver::Solver(unsigned threads, unsigned tableBits) : threads_(threads), table_()
 {
     if (threads == 0 || threads > MaxThreads)
         throw std::invalid_argument("The solver runs on 1 to " + std::to_string(MaxThreads) +
@@ -125,14 +110,14 @@ Solution Solver::solveOf(const Position& position, SearchControl& control, std::
     const CellSet<N> own = root.mover(), opp = root.other();
     const CellSet<N> legal = root.moves();
     table_->newSolve();
-    endgame::Shared shared{*table_, *busy_, control, nodes, threads_};
+    endgame::Shared<N> shared(*table_, control, nodes, threads_);
     control.permille = 0;
     Solution s;
     if (!legal.any()) {
         if (!rootOrder.empty() && (rootOrder.size() != 1 || !rootOrder.front().isPass()))
             throw std::invalid_argument("Root move that is not legal");
         int value = 0;
-        s.complete = s.found = onAllThreads<N, R>(shared, value, [&](Engine& e) {
+        s.complete = s.found = withHelpers<N, R>(shared, value, [&](Engine& e) {
             return e.value(opp, own, Engine::Worst, Engine::Best);
         });
         s.margin = s.complete ? -value : 0;
@@ -160,7 +145,7 @@ Solution Solver::solveOf(const Position& position, SearchControl& control, std::
         endgame::RootMove move{0, SIZE_MAX};
         int margin = 0;
     } found;
-    s.complete = onAllThreads<N, R>(shared, found, [&](Engine& e) {
+    s.complete = withHelpers<N, R>(shared, found, [&](Engine& e) {
         Found f;
         f.move = e.bestOf(own, opp, moves, f.margin);
         return f;
@@ -184,11 +169,11 @@ std::vector<MoveMargin> Solver::analyseOf(const Position& position, SearchContro
     const CellSet<N> own = root.mover(), opp = root.other();
     const CellSet<N> legal = root.moves();
     table_->newSolve();
-    endgame::Shared shared{*table_, *busy_, control, nodes, threads_};
+    endgame::Shared<N> shared(*table_, control, nodes, threads_);
     control.permille = 0;
     if (!legal.any()) {
         int value = 0;
-        if (!onAllThreads<N, R>(shared, value, [&](Engine& e) {
+        if (!withHelpers<N, R>(shared, value, [&](Engine& e) {
                 return e.value(opp, own, Engine::Worst, Engine::Best);
             }))
             return {};
@@ -198,8 +183,8 @@ std::vector<MoveMargin> Solver::analyseOf(const Position& position, SearchContro
     for (const unsigned cell : legal)
         cells.push_back(cell);
     std::vector<int> margins;
-    if (!onAllThreads<N, R>(shared, margins,
-                            [&](Engine& e) { return e.marginsOf(own, opp, cells); }))
+    if (!withHelpers<N, R>(shared, margins,
+                           [&](Engine& e) { return e.marginsOf(own, opp, cells); }))
         return {};
     std::vector<MoveMargin> result;
     for (std::size_t i = 0; i < cells.size(); ++i)

@@ -14,7 +14,6 @@
 namespace search {
 
 class SolverTable;
-class BusyMoves;
 
 // A move and the exact final margin that it leads to for the side that plays
 // it, with best play on both sides.
@@ -82,7 +81,6 @@ private:
 
     unsigned threads_;
     std::unique_ptr<SolverTable> table_;
-    std::unique_ptr<BusyMoves> busy_;
 };
 
 } // namespace search

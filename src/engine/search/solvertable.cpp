@@ -77,10 +77,4 @@ void SolverTable::store(std::uint64_t key, int lower, int upper, unsigned move, 
     slot.check.store(key ^ data, std::memory_order_relaxed);
 }
 
-BusyMoves::BusyMoves() : slots_(new std::atomic<std::uint64_t>[Mask + 1])
-{
-    for (std::uint64_t i = 0; i <= Mask; ++i)
-        slots_[i].store(0, std::memory_order_relaxed);
-}
-
 } // namespace search

@@ -58,26 +58,4 @@ private:
     unsigned generation_ = 0;
 };
 
-// The moves that some thread of the solver is searching right now, so that
-// the others search something else first. Collisions only cost a little
-// speed, never a wrong result.
-class BusyMoves {
-public:
-    BusyMoves();
-    bool contains(std::uint64_t hash) const
-    {
-        return slots_[hash & Mask].load(std::memory_order_relaxed) == hash;
-    }
-    void enter(std::uint64_t hash) { slots_[hash & Mask].store(hash, std::memory_order_relaxed); }
-    void leave(std::uint64_t hash)
-    {
-        std::uint64_t expected = hash;
-        slots_[hash & Mask].compare_exchange_strong(expected, 0, std::memory_order_relaxed);
-    }
-
-private:
-    static constexpr std::uint64_t Mask = (1u << 15) - 1;
-    std::unique_ptr<std::atomic<std::uint64_t>[]> slots_;
-};
-
 } // namespace search
