@@ -29,6 +29,7 @@ template <unsigned N> struct Regions {
     Set corners;
     // The eight cells around each cell: a move there must turn one of them.
     Set around[N * N];
+    Set firstColumn, lastColumn;
 
     constexpr Regions() : bit{}
     {
@@ -43,6 +44,8 @@ template <unsigned N> struct Regions {
                 const unsigned b = y < N - 1 - y ? y : N - 1 - y;
                 if (a + b == 1 || (a == 1 && b == 1)) late |= Set::single(x, y);
                 if (a == 0 && b == 0) corners |= Set::single(x, y);
+                if (x == 0) firstColumn |= Set::single(x, y);
+                if (x == N - 1) lastColumn |= Set::single(x, y);
                 for (int dy = -1; dy <= 1; ++dy)
                     for (int dx = -1; dx <= 1; ++dx) {
                         const int nx = int(x) + dx, ny = int(y) + dy;
@@ -86,6 +89,19 @@ inline CellSet<N> turnedBy(unsigned cell, const CellSet<N>& own, const CellSet<N
     // Most empty cells near the end touch none of the opponent's stones.
     if (!(RegionsOf<N>.around[cell] & opp).any()) return CellSet<N>();
     return rules::flipsOf(cell, own, opp);
+}
+
+// The cells next to any of `stones`: a move must be one of them.
+template <unsigned N> CellSet<N> besides(const CellSet<N>& stones)
+{
+    using S = rules::Steps<N>;
+    const CellSet<N> notLast = stones & ~RegionsOf<N>.lastColumn;
+    const CellSet<N> notFirst = stones & ~RegionsOf<N>.firstColumn;
+    return (stones.template shifted<S::South>() | stones.template shifted<-S::South>() |
+            notLast.template shifted<S::East>() | notFirst.template shifted<-S::East>() |
+            notLast.template shifted<S::SouthEast>() | notFirst.template shifted<-S::SouthEast>() |
+            notFirst.template shifted<S::SouthWest>() | notLast.template shifted<-S::SouthWest>()) &
+           CellSet<N>::all();
 }
 
 // Whether own may place a stone on the empty `cell`.
@@ -282,8 +298,9 @@ public:
         if (R == RuleSet::Tumbrik && !canPlay(opp, own, empty)) return stoneDiff<N>(own, empties);
         // Odd quarters first, the cells beside a corner last within each.
         const Regions<N>& r = RegionsOf<N>;
-        const Set odd = empty & r.quarters[parity];
-        const Set even = empty ^ odd;
+        const Set near = empty & besides(opp);
+        const Set odd = near & r.quarters[parity];
+        const Set even = near ^ odd;
         const Set parts[4] = {odd & ~r.late, odd & r.late, even & ~r.late, even & r.late};
         int best = -Unbounded;
         for (const Set& part : parts) {
