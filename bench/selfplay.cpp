@@ -16,12 +16,14 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <utility>
 
 #include "engine/headlessview.h"
 #include "engine/levels.h"
 #include "engine/perft.h"
 #include "engine/random.h"
+#include "engine/search/solver.h"
 #include "engine/tgame.h"
 #include "opponent.h"
 
@@ -78,6 +80,11 @@ SelfplayOptions parseOptions(int argc, char** argv)
             o.opponent = parseOpponent(argv[++i]);
         } else if (arg == "--perft") {
             o.perft = unsignedValue(0, 20);
+        } else if (arg == "--ffo") {
+            if (i + 1 >= argc) throw std::invalid_argument("missing value for " + arg);
+            o.ffo = argv[++i];
+        } else if (arg == "--threads") {
+            o.threads = unsignedValue(1, search::Solver::MaxThreads);
         } else {
             throw std::invalid_argument("unknown argument: " + arg);
         }
@@ -230,6 +237,9 @@ int main(int argc, char** argv)
             runPerft(o);
             return 0;
         }
+        if (o.ffo)
+            return runFfo(*o.ffo,
+                          o.threads.value_or(std::max(1u, std::thread::hardware_concurrency())));
         if (o.opponent) {
             std::printf("%s\n", summaryLine(playAgainstOpponent(o)).c_str());
             return 0;
