@@ -16,13 +16,16 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <utility>
 
 #include "engine/headlessview.h"
 #include "engine/levels.h"
 #include "engine/perft.h"
 #include "engine/random.h"
+#include "engine/search/solver.h"
 #include "engine/tgame.h"
+#include "opponent.h"
 
 namespace {
 // A whole number in low ... high, or an error that names the option.
@@ -72,12 +75,21 @@ SelfplayOptions parseOptions(int argc, char** argv)
             o.nodes = number(1, std::numeric_limits<std::uint32_t>::max());
         } else if (arg == "--memory") {
             o.memory = true;
+        } else if (arg == "--opponent") {
+            if (i + 1 >= argc) throw std::invalid_argument("missing value for " + arg);
+            o.opponent = parseOpponent(argv[++i]);
         } else if (arg == "--perft") {
             o.perft = unsignedValue(0, 20);
+        } else if (arg == "--ffo") {
+            if (i + 1 >= argc) throw std::invalid_argument("missing value for " + arg);
+            o.ffo = argv[++i];
+        } else if (arg == "--threads") {
+            o.threads = unsignedValue(1, search::Solver::MaxThreads);
         } else {
             throw std::invalid_argument("unknown argument: " + arg);
         }
     }
+    if (o.opponent && o.window) throw std::invalid_argument("--opponent plays without the window");
     return o;
 }
 
@@ -223,6 +235,13 @@ int main(int argc, char** argv)
         if (o.seed) Rng::Global().Seed(*o.seed);
         if (o.perft) {
             runPerft(o);
+            return 0;
+        }
+        if (o.ffo)
+            return runFfo(*o.ffo,
+                          o.threads.value_or(std::max(1u, std::thread::hardware_concurrency())));
+        if (o.opponent) {
+            std::printf("%s\n", summaryLine(playAgainstOpponent(o)).c_str());
             return 0;
         }
         if (o.window) {

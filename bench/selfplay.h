@@ -27,6 +27,13 @@ struct SelfplayOptions {
     std::optional<std::uint64_t> nodes;
     // Resident memory after the first game and after the last.
     bool memory = false;
+    // Level 5 against the alpha-beta player of this depth instead of a
+    // series of levels (0: none).
+    unsigned opponent = 0;
+    // The exact solver on every position of this endgame test file instead
+    // of a series, on this many threads (default: every core).
+    std::optional<std::string> ffo;
+    std::optional<unsigned> threads;
 };
 
 struct SelfplayResult : SeriesTally {
@@ -42,3 +49,7 @@ MenuItem sizeItem(unsigned size);
 // The same series through the real test window on the offscreen platform
 // (selfplay_window.cpp).
 SelfplayResult playSeriesInWindow(const SelfplayOptions& options, int& argc, char** argv);
+
+// Solves every position of the endgame test file and prints a line for each,
+// then the totals (ffo.cpp). Returns 0 when every score and move is right.
+int runFfo(const std::string& file, unsigned threads);

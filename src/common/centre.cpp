@@ -25,6 +25,29 @@ void centreOnPrimaryScreen(QWidget& window)
     centreOnScreen(window, QGuiApplication::primaryScreen());
 }
 
+bool placeOnScreen(QWidget& window, QPoint topLeft)
+{
+    const QSize outer = window.frameGeometry().size();
+    const QRect wanted(topLeft, outer);
+    const QScreen* best = nullptr;
+    qint64 shown = 0;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect part = screen->availableGeometry().intersected(wanted);
+        const qint64 area = qint64(part.width()) * part.height();
+        if (!part.isEmpty() && area > shown) {
+            best = screen;
+            shown = area;
+        }
+    }
+    if (!best) return false;
+    const QRect area = best->availableGeometry();
+    window.move(std::clamp(topLeft.x(), area.left(),
+                           std::max(area.left(), area.right() + 1 - outer.width())),
+                std::clamp(topLeft.y(), area.top(),
+                           std::max(area.top(), area.bottom() + 1 - outer.height())));
+    return true;
+}
+
 void moveBeside(QWidget& window, const QWidget& other)
 {
     const QScreen* screen = other.screen();

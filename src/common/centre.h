@@ -20,6 +20,11 @@ QPoint centredPosition(const QRect& area, const QSize& outer);
 void centreOnScreen(QWidget& window, const QScreen* screen);
 void centreOnPrimaryScreen(QWidget& window);
 
+// Moves a window's frame to `topLeft`, or as near to it as keeps the frame
+// within the available area of the screen that would show most of it.
+// False, and the window stays, when no screen would show any of it.
+bool placeOnScreen(QWidget& window, QPoint topLeft);
+
 // Moves a window that overlaps another to the other's right, where the
 // screen has room, else to its left, level with its top; a window that
 // overlaps nothing, or fits on neither side, stays where it is.

@@ -114,6 +114,22 @@ private:
     std::string_view current_;
     std::size_t at_ = 0;
 };
+class PlainBytes : public files::ByteSource {
+public:
+    explicit PlainBytes(std::string_view bytes) : bytes_(bytes), size_(bytes.size()) {}
+    std::uint64_t size() const override { return size_; }
+    std::size_t read(char* buffer, std::size_t capacity) override
+    {
+        const std::size_t take = std::min(capacity, bytes_.size());
+        std::copy_n(bytes_.data(), take, buffer);
+        bytes_.remove_prefix(take);
+        return take;
+    }
+
+private:
+    std::string_view bytes_;
+    std::uint64_t size_;
+};
 } // namespace
 
 void TextFile::writeLines(const QString& fileName, std::size_t count, const LineAt& line)
@@ -139,13 +155,24 @@ void TextFile::writeLines(const QString& fileName, const QStringList& lines)
 
 TextFile::Lines TextFile::readLines(const QString& fileName)
 {
+    return splitLines(readBytes(fileName));
+}
+
+void TextFile::writeBytes(const QString& fileName, std::string_view bytes)
+{
+    PlainBytes source(bytes);
+    if (!files::saveFile(QFile::encodeName(fileName).constData(), source)) failToCreate(fileName);
+}
+
+std::string TextFile::readBytes(const QString& fileName)
+{
     const int fd = files::openRegularFile(QFile::encodeName(fileName).constData());
     if (fd < 0) failToOpen(fileName);
     const OpenFile file(fd);
     struct stat node {};
     if (::fstat(file.get(), &node) != 0) failToOpen(fileName);
     if (node.st_size > MaxSize) failTooLarge(fileName);
-    return splitLines(readAtMost(file.get(), node.st_size, fileName));
+    return readAtMost(file.get(), node.st_size, fileName);
 }
 
 TextFile::Lines TextFile::splitLines(std::string bytes)

@@ -43,6 +43,11 @@ void writeLines(const QString& fileName, const QStringList& lines);
 // Only a regular file is read; anything else is refused without waiting.
 Lines readLines(const QString& fileName);
 
+// The same safe save and the same reading, for a file of bytes that are no
+// lines of the record: every byte as it is, the limit of MaxSize too.
+void writeBytes(const QString& fileName, std::string_view bytes);
+std::string readBytes(const QString& fileName);
+
 // A line ends at CR LF, a lone CR or a lone LF; a last line without an end
 // counts, a final line end adds no empty line, and a NUL byte ends the text.
 // The lines are gathered in the bytes' own memory.

@@ -28,6 +28,15 @@ enum class GameResult : std::uint8_t {
     Draw = 3,
 };
 
+// How a game ends. The program's own rule: as soon as either side has no legal
+// move, and the margin is the difference of the stones. Tournament rules: a
+// side without a move passes, the game ends when neither can move, and the
+// empty cells go to the winner.
+enum class RuleSet : std::uint8_t {
+    Tumbrik = 0,
+    Tournament = 1,
+};
+
 template <typename E> constexpr std::underlying_type_t<E> raw(E value)
 {
     static_assert(std::is_enum_v<E>, "raw() names the byte of an enum value");

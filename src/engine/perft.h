@@ -13,8 +13,10 @@
 unsigned long long perft(const TGame& game, unsigned depth);
 
 // The same count on the rules core, which counts the moves of the last depth
-// instead of playing them. Passes are not moves here: a side without a move
-// has ended the game.
+// instead of playing them, by the position's rules. Under the program's rule
+// passes are not moves: a side without a move has ended the game. Under
+// tournament rules the pass of a side without a move is one, as other
+// programs count it.
 unsigned long long perft(const Position& position, unsigned depth);
 
 namespace detail {
@@ -24,12 +26,12 @@ template <unsigned N> unsigned long long leafCount(const SizedPosition<N>& posit
     const CellSet<N> moves = position.moves();
     return moves.any() && position.opponentCanMove() ? moves.count() : 0;
 }
-} // namespace detail
 
-template <unsigned N> unsigned long long perft(const SizedPosition<N>& position, unsigned depth)
+template <unsigned N>
+unsigned long long endRulePerft(const SizedPosition<N>& position, unsigned depth)
 {
     if (depth == 0) return 1;
-    if (depth == 1) return detail::leafCount(position);
+    if (depth == 1) return leafCount(position);
     const CellSet<N> moves = position.moves();
     if (!moves.any() || !position.opponentCanMove()) return 0;
     unsigned long long nodes = 0;
@@ -37,10 +39,31 @@ template <unsigned N> unsigned long long perft(const SizedPosition<N>& position,
     // for each of the most numerous positions.
     if (depth == 2) {
         for (unsigned cell : moves)
-            nodes += detail::leafCount(position.play(cell));
+            nodes += leafCount(position.play(cell));
         return nodes;
     }
     for (unsigned cell : moves)
-        nodes += perft(position.play(cell), depth - 1);
+        nodes += endRulePerft(position.play(cell), depth - 1);
     return nodes;
+}
+
+template <unsigned N>
+unsigned long long tournamentPerft(const SizedPosition<N>& position, unsigned depth)
+{
+    if (depth == 0) return 1;
+    const CellSet<N> moves = position.moves();
+    if (!moves.any())
+        return position.opponentCanMove() ? tournamentPerft(position.passed(), depth - 1) : 0;
+    if (depth == 1) return moves.count();
+    unsigned long long nodes = 0;
+    for (unsigned cell : moves)
+        nodes += tournamentPerft(position.play(cell), depth - 1);
+    return nodes;
+}
+} // namespace detail
+
+template <unsigned N> unsigned long long perft(const SizedPosition<N>& position, unsigned depth)
+{
+    return position.rules() == RuleSet::Tumbrik ? detail::endRulePerft(position, depth)
+                                                : detail::tournamentPerft(position, depth);
 }

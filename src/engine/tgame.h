@@ -77,6 +77,9 @@ public:
     void PlayTurn(std::uint8_t x, std::uint8_t y);
     void TryHumanMove(std::uint8_t x, std::uint8_t y);
     void PassTurn();
+    // A pass of whoever is to move, as a game read from a file may hold one;
+    // PassTurn passes only a person's turn.
+    void PlayPass();
 
     // Computer player
     void ComputerMove();
@@ -88,6 +91,10 @@ public:
     std::uint64_t searchNodes() const { return searchNodes_; }
 
     void Draw() { view_->Draw(*this); }
+    // The view that shows this game. A copy is shown in the same view until
+    // it is given another one.
+    GameView& view() const { return *view_; }
+    void setView(GameView& view) { view_ = &view; }
 
     // True when the marks and both counters equal a full recomputation of the
     // board: the consistency check the tests run after every move.

@@ -59,3 +59,10 @@ void TGame::PassTurn()
     }
     Draw();
 }
+
+void TGame::PlayPass()
+{
+    filePass(checkedPlayer(CurrentPlayer));
+    CurrentPlayer = static_cast<std::uint8_t>(3 - CurrentPlayer);
+    Draw();
+}

@@ -6,9 +6,11 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLayout>
@@ -32,8 +34,11 @@
 #include "dialogs/helpwindow.h"
 #include "engine/levels.h"
 #include "mainwindow/delaydialog.h"
+#include "mainwindow/gamefile.h"
+#include "mainwindow/menusettings.h"
 #include "mainwindow/recordfile.h"
 #include "mainwindow/searchthread.h"
+#include "mainwindow/settingsfile.h"
 #include "mainwindow/shownboard.h"
 #include "mainwindow/testrunwindow.h"
 #include "ui_mainwindow.h"
@@ -69,6 +74,12 @@ QString recordFilter()
            QStringLiteral("|tumbrik*.txt");
 }
 
+QString gameFilter()
+{
+    return QCoreApplication::translate("TForm1", "Partie GGF") + QStringLiteral("|*.ggf|") +
+           QCoreApplication::translate("TForm1", "Všechny soubory") + QStringLiteral("|*");
+}
+
 QString turnLine(unsigned player)
 {
     return QCoreApplication::translate("TForm1", "Na řadě je hráč %1").arg(QString::number(player));
@@ -90,6 +101,7 @@ QString resultText(std::uint8_t result)
 TForm1::TForm1(QWidget* parent)
     : QMainWindow(parent), BufImage(BoardImageWidthPx, BoardImageWidthPx, QImage::Format_RGB32),
       SaveDialog1(TFileDialog::Mode::Save, this), OpenDialog1(TFileDialog::Mode::Open, this),
+      SaveGameDialog(TFileDialog::Mode::Save, this), OpenGameDialog(TFileDialog::Mode::Open, this),
       ui(new Ui::TForm1), bufCanvas_(BufImage), game_(*this), mediaPlayer_(makeSoundPlayer()),
       requests_([this](const RequestQueue::Action& run) { showingErrors(this, run); })
 {
@@ -98,6 +110,9 @@ TForm1::TForm1(QWidget* parent)
     requests_.setCloseHeld([this] { return testWindow_ && testWindow_->runActive(); });
     SaveDialog1.Filter = recordFilter();
     OpenDialog1.Filter = recordFilter();
+    SaveGameDialog.Filter = gameFilter();
+    SaveGameDialog.DefaultExt = QStringLiteral("ggf");
+    OpenGameDialog.Filter = gameFilter();
     setUpWindow();
     setUpMenus();
     connectHandlers();
@@ -218,6 +233,13 @@ void TForm1::connectHandlers()
     connect(ui->Nastzznam1, &QAction::triggered, this, &TForm1::Nastzznam1Click);
     connect(ui->Uloitzznam1, &QAction::triggered, this, &TForm1::Uloitzznam1Click);
     connect(ui->Testovat1, &QAction::triggered, this, &TForm1::Testovat1Click);
+    connect(ui->Uloitpartii1, &QAction::triggered, this, &TForm1::Uloitpartii1Click);
+    connect(ui->Nastpartii1, &QAction::triggered, this, &TForm1::Nastpartii1Click);
+    connect(ui->Koprovatzpis1, &QAction::triggered, this, &TForm1::Koprovatzpis1Click);
+    connect(ui->Vloitzpis1, &QAction::triggered, this, &TForm1::Vloitzpis1Click);
+    connect(ui->Uloitnastaven1, &QAction::triggered, this, &TForm1::Uloitnastaven1Click);
+    connect(ui->Obnovitvchoznastaven1, &QAction::triggered, this,
+            &TForm1::Obnovitvchoznastaven1Click);
 
     connect(ui->Predloha1, &QAction::triggered, this, &TForm1::Predloha1Click);
     connect(ui->Predloha2, &QAction::triggered, this, &TForm1::Predloha2Click);
@@ -237,8 +259,10 @@ void TForm1::connectHandlers()
 void TForm1::FormCreate()
 {
     clvspcClick(this);
+    takeSavedSettings();
     game_.Init();
     UpdateStatus();
+    updateGameFileActions();
 }
 
 QAction* TForm1::actionOf(MenuItem item) const
@@ -270,6 +294,8 @@ void TForm1::setTestMenusEnabled(bool enabled)
 {
     ui->Hra1->menuAction()->setEnabled(enabled);
     ui->Testovat1->setEnabled(enabled);
+    // A loaded game would replace the one that the test window plays.
+    ui->Nastpartii1->setEnabled(enabled);
     updateHistoryActions();
 }
 
@@ -419,6 +445,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 
 void TForm1::setUpPlay()
 {
+    // The delay is kept with its item, where the settings file finds it.
+    ui->Poasovprodlev1->setData(AutoPlay::DefaultDelayMs);
     autoTimer_.setSingleShot(true);
     // The delay is the player's choice: kept to the millisecond, not to 5 %.
     autoTimer_.setTimerType(Qt::PreciseTimer);
@@ -555,10 +583,15 @@ void TForm1::setConfirmation(Confirmation mode)
     }
 }
 
+int TForm1::autoDelayMs() const
+{
+    return ui->Poasovprodlev1->data().toInt();
+}
+
 bool TForm1::setAutoDelayMs(int ms)
 {
     if (!AutoPlay::validDelay(ms)) return false;
-    autoDelayMs_ = ms;
+    ui->Poasovprodlev1->setData(ms);
     scheduleAutoMove();
     return true;
 }
@@ -577,7 +610,7 @@ void TForm1::Poasovprodlev1Click()
     giveUpAutoMove();
     showingErrors(this, [this] {
         if (!delayDialog_) delayDialog_ = new DelayDialog(this);
-        if (const std::optional<int> ms = delayDialog_->ask(autoDelayMs_)) setAutoDelayMs(*ms);
+        if (const std::optional<int> ms = delayDialog_->ask(autoDelayMs())) setAutoDelayMs(*ms);
     });
     scheduleAutoMove();
 }
@@ -588,7 +621,7 @@ void TForm1::scheduleAutoMove()
     // A closed window, a test run's games and a move under way get none; the
     // move's turn asks again when it ends.
     if (!isVisible() || testRunning() || testRequests_ > 0 || requests_.moveInProgress()) return;
-    const std::optional<int> wait = autoPlay_.waitFor(confirmation(), autoDelayMs_, game_);
+    const std::optional<int> wait = autoPlay_.waitFor(confirmation(), autoDelayMs(), game_);
     if (!wait) return;
     autoPlay_.arm();
     autoTimer_.start(*wait);
@@ -612,7 +645,7 @@ void TForm1::autoMove(std::uint64_t ticket)
 {
     if (!autoPlay_.isPending(ticket)) return;
     autoPlay_.giveUp();
-    if (!isVisible() || testRunning() || !autoPlay_.waitFor(confirmation(), autoDelayMs_, game_))
+    if (!isVisible() || testRunning() || !autoPlay_.waitFor(confirmation(), autoDelayMs(), game_))
         return;
     takeTurn([this] { game_.PlayTurn(0, 0); });
 }
@@ -717,6 +750,116 @@ void TForm1::Nastzznam1Click()
     showingErrors(this, [this] {
         if (OpenDialog1.Execute()) game_.GameRecord = loadRecord(OpenDialog1.FileName);
     });
+}
+
+void TForm1::Uloitpartii1Click()
+{
+    showingErrors(this, [this] {
+        if (SaveGameDialog.Execute())
+            GameFile::save(SaveGameDialog.FileName, game_,
+                           {ui->StaticText5->text(), ui->StaticText6->text()});
+    });
+}
+
+void TForm1::Nastpartii1Click()
+{
+    showingErrors(this, [this] {
+        if (OpenGameDialog.Execute()) loadGame(GameFile::load(OpenGameDialog.FileName));
+    });
+}
+
+void TForm1::Koprovatzpis1Click()
+{
+    showingErrors(this,
+                  [this] { QGuiApplication::clipboard()->setText(GameFile::moveString(game_)); });
+}
+
+void TForm1::Vloitzpis1Click()
+{
+    showingErrors(
+        this, [this] { loadGame(GameFile::fromMoveString(QGuiApplication::clipboard()->text())); });
+}
+
+void TForm1::loadGame(GameFile::Game game)
+{
+    requests_.add(Request::NewGame, [this, game = std::move(game)] {
+        showReplayed(GameFile::replay(game_, GameSettings::fromMenus(*this), game));
+    });
+}
+
+void TForm1::showReplayed(ReplayedGame replayed)
+{
+    // The record header of the new game, while recording is on, as every new game writes it.
+    if (replayed.game.Recording) game_.GameRecord = std::move(replayed.game.GameRecord);
+    history_ = std::move(replayed.history);
+    restoreEntry({std::move(replayed.game), replayed.shownTurn});
+}
+
+void TForm1::updateGameFileActions()
+{
+    // A move string names the cells of an 8 x 8 board only.
+    const bool moveString = game_.BoardSize == 8;
+    ui->Koprovatzpis1->setEnabled(moveString);
+    ui->Vloitzpis1->setEnabled(moveString);
+}
+
+void TForm1::Uloitnastaven1Click()
+{
+    showingErrors(this, [this] {
+        MenuSettings settings = menuSettingsOf(*this);
+        settings.position = pos();
+        SettingsFile::save(SettingsFile::path(), settings);
+    });
+}
+
+void TForm1::Obnovitvchoznastaven1Click()
+{
+    showingErrors(this, [this] {
+        applyMenuSettings(MenuSettings());
+        redraw();
+        SettingsFile::remove(SettingsFile::path());
+    });
+}
+
+void TForm1::takeSavedSettings()
+{
+    const QString path = SettingsFile::path();
+    const SettingsFile::Loaded saved = SettingsFile::load(path);
+    if (saved.state == SettingsFile::Loaded::State::PassedOver)
+        startupNote_ = MessageRequest{
+            MessageKind::Warning, appTitle(),
+            tr("Soubor nastavení %1 je poškozený nebo ho nelze přečíst. Program začíná s výchozím "
+               "nastavením a soubor změní, až nastavení uložíte.")
+                .arg(path)};
+    if (saved.state != SettingsFile::Loaded::State::Read) return;
+    savedPosition_ = saved.settings.position;
+    try {
+        applyMenuSettings(saved.settings);
+    } catch (const std::exception& e) {
+        // The window is not shown yet: the sound's failure waits for it.
+        startupNote_ = MessageRequest{MessageKind::Error, appTitle(),
+                                      Messages::errorText(QString::fromUtf8(e.what()))};
+    }
+}
+
+void TForm1::applyMenuSettings(const MenuSettings& settings)
+{
+    const bool sounding = ui->Zvuk1->isChecked();
+    setMenus(*this, settings);
+    // Another delay under the same mode takes effect at once, as a new mode does.
+    scheduleAutoMove();
+    if (ui->clvscl->isChecked())
+        clvsclClick(nullptr);
+    else if (ui->pcvspc->isChecked())
+        pcvspcClick(nullptr);
+    else
+        clvspcClick(nullptr);
+    // A failed open leaves the mark set with the player closed, as Zvuk1Click does.
+    if (ui->Zvuk1->isChecked() == sounding) return;
+    if (sounding)
+        mediaPlayer_->Close();
+    else
+        mediaPlayer_->Open();
 }
 
 void TForm1::Zvuk1Click()
@@ -847,6 +990,7 @@ void TForm1::updateHistoryActions()
     const bool available = historyAvailable();
     ui->Zpttah1->setEnabled(available && history_.canUndo());
     ui->Znovu1->setEnabled(available && history_.canRedo());
+    updateGameFileActions();
 }
 
 bool TForm1::isHistoryShortcut(const QKeyEvent& event) const
@@ -861,7 +1005,16 @@ void TForm1::showEvent(QShowEvent* event)
 {
     if (!centred_ && !event->spontaneous()) {
         centred_ = true;
-        centreOnScreen(*this, screen());
+        if (!savedPosition_ || !placeOnScreen(*this, *savedPosition_))
+            centreOnScreen(*this, screen());
+        if (startupNote_)
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    const MessageRequest note = *std::exchange(startupNote_, std::nullopt);
+                    Messages::show(note.kind, note.title, note.text, this);
+                },
+                Qt::QueuedConnection);
     }
     QMainWindow::showEvent(event);
     // Shown again after a quiet test run, or at start with the computer to move.

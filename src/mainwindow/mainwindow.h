@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "common/filedialog.h"
+#include "common/messages.h"
 #include "engine/gameview.h"
 #include "engine/tgame.h"
 #include "mainwindow/canvas.h"
@@ -32,6 +33,11 @@ class DelayDialog;
 class TForm3;
 class TForm5;
 class TestRunWindow;
+struct MenuSettings;
+struct ReplayedGame;
+namespace GameFile {
+struct Game;
+}
 
 namespace Ui {
 class TForm1;
@@ -65,6 +71,9 @@ public:
     // The record file's dialogs; each offers the name last chosen in it.
     TFileDialog SaveDialog1;
     TFileDialog OpenDialog1;
+    // The dialogs of the game files, as those of the record.
+    TFileDialog SaveGameDialog;
+    TFileDialog OpenGameDialog;
 
     // The stone sound. The window owns its player; tests give it a fake.
     SoundPlayer& MediaPlayer1() { return *mediaPlayer_; }
@@ -117,12 +126,25 @@ public:
     // refused and the old one kept.
     Confirmation confirmation() const;
     void setConfirmation(Confirmation mode);
-    int autoDelayMs() const { return autoDelayMs_; }
+    int autoDelayMs() const;
     bool setAutoDelayMs(int ms);
     // A move of the computer on its own is pending: its timer runs.
     bool autoMovePending() const { return autoTimer_.isActive(); }
     // The cell of the keyboard's cursor, if it is shown on this board.
     std::optional<TGame::CellPos> cursorCell() const;
+    // "Uložit partii…" and "Načíst partii…": the game with its moves in a GGF
+    // file; a loaded game replaces the one on the board as a new game does.
+    void Uloitpartii1Click();
+    void Nastpartii1Click();
+    // "Kopírovat zápis" and "Vložit zápis": an 8 x 8 game as a move string on
+    // the clipboard.
+    void Koprovatzpis1Click();
+    void Vloitzpis1Click();
+    // "Uložit nastavení" writes the menus and the window's place into the
+    // settings file; "Obnovit výchozí nastavení" removes the file and sets the
+    // menus as the program starts.
+    void Uloitnastaven1Click();
+    void Obnovitvchoznastaven1Click();
 
     // A turn, a stone's sound or the computer's search is under way; events
     // run inside it.
@@ -187,6 +209,13 @@ private:
     bool historyAvailable() const;
     void updateHistoryActions();
     bool isHistoryShortcut(const QKeyEvent& event) const;
+    // The settings file, when there is one, sets the menus before the first game.
+    void takeSavedSettings();
+    // The marks, and what the handlers of the game type and the sound do besides.
+    void applyMenuSettings(const MenuSettings& settings);
+    void loadGame(GameFile::Game game);
+    void showReplayed(ReplayedGame replayed);
+    void updateGameFileActions();
     // A key that produces a character, as FormKeyPress takes it.
     bool isCharacterKey(const QKeyEvent& event) const;
 
@@ -231,8 +260,11 @@ private:
     BoardCursor cursor_;
     AutoPlay autoPlay_;
     QTimer autoTimer_;
-    int autoDelayMs_ = AutoPlay::DefaultDelayMs;
     // The test window's start or stop is being carried out.
     int testRequests_ = 0;
     DelayDialog* delayDialog_ = nullptr;
+    // Where the settings file puts the window when it is first shown, and what
+    // the start-up has to tell then.
+    std::optional<QPoint> savedPosition_;
+    std::optional<MessageRequest> startupNote_;
 };

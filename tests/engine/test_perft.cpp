@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,21 @@ struct Plain {
         return next;
     }
 };
+
+// Under tournament rules: a side without a move passes, and that pass is one
+// move deep; a game over before the last depth counts no leaf.
+unsigned long long plainTournamentPerft(const Plain& board, int p, unsigned depth)
+{
+    if (depth == 0) return 1;
+    if (!board.hasMove(p))
+        return board.hasMove(3 - p) ? plainTournamentPerft(board, 3 - p, depth - 1) : 0;
+    unsigned long long nodes = 0;
+    for (int y = 0; y < board.size; ++y)
+        for (int x = 0; x < board.size; ++x)
+            if (board.legal(x, y, p))
+                nodes += plainTournamentPerft(board.play(x, y, p), 3 - p, depth - 1);
+    return nodes;
+}
 
 unsigned long long plainPerft(const Plain& board, int p, unsigned depth)
 {
@@ -137,6 +153,54 @@ TEST_P(CorePerft, CountsFromTheStart)
     for (unsigned d = 1; d <= GetParam().nodes.size(); ++d)
         EXPECT_EQ(perft(start, d), GetParam().nodes[d - 1]) << "depth " << d;
 }
+
+// Under tournament rules, as published for 8 x 8 (and counted by other
+// programs). Depth 10 would differ: the published 24 571 284 also counts the
+// 228 games that have ended after 9 moves, which here count no leaf.
+TEST(CorePerft, TournamentCountsFromTheStart)
+{
+    const Position start = Position::start(8, RuleSet::Tournament);
+    const unsigned long long expected[] = {4, 12, 56, 244, 1396, 8200, 55092, 390216, 3005288};
+    for (unsigned d = 1; d <= 9; ++d)
+        EXPECT_EQ(perft(start, d), expected[d - 1]) << "depth " << d;
+}
+
+struct LateGame {
+    unsigned size;
+    unsigned seed;
+    unsigned empties;
+};
+
+class TournamentPerft : public testing::TestWithParam<LateGame> {};
+
+// From late positions of random games, where sides pass, to the end of the
+// game: the rules core against the plain generator with passes.
+TEST_P(TournamentPerft, CoreAgreesWithFullRecomputation)
+{
+    const LateGame g = GetParam();
+    std::mt19937 rng(g.seed);
+    Position p = Position::start(g.size, RuleSet::Tournament);
+    while (p.stoneCount(Player::First) + p.stoneCount(Player::Second) + g.empties <
+           g.size * g.size) {
+        ASSERT_FALSE(p.isOver()) << "the game ended early; take another seed";
+        std::vector<Move> moves;
+        for (const Move m : p.legalMoves(p.toMove()))
+            moves.push_back(m);
+        p = p.play(moves.empty() ? Move::pass() : moves[rng() % moves.size()]);
+    }
+    Plain plain{int(g.size)};
+    for (unsigned x = 0; x < g.size; ++x)
+        for (unsigned y = 0; y < g.size; ++y)
+            plain.at(int(x), int(y)) = int(raw(p.owner(x, y)));
+    for (unsigned d = 1; d <= g.empties + 2; ++d)
+        EXPECT_EQ(perft(p, d), plainTournamentPerft(plain, int(raw(p.toMove())), d))
+            << "depth " << d;
+}
+
+INSTANTIATE_TEST_SUITE_P(AllSizes, TournamentPerft,
+                         testing::Values(LateGame{8, 1, 8}, LateGame{8, 2, 9}, LateGame{8, 3, 9},
+                                         LateGame{8, 4, 8}, LateGame{10, 1, 8}, LateGame{10, 2, 8},
+                                         LateGame{12, 1, 8}, LateGame{12, 2, 8}));
 
 INSTANTIATE_TEST_SUITE_P(
     AllSizes, CorePerft,

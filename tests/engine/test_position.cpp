@@ -8,6 +8,7 @@
 #include <ostream>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "boardfixture.h"
 #include "engine/notation/boardtext.h"
@@ -345,5 +346,130 @@ TEST(Position, EndsWhenEitherSideHasNoMove)
     EXPECT_EQ(pos.result(), GameResult::SecondWins);
     game.CheckEnd();
     EXPECT_EQ(game.Result, raw(pos.result()));
+}
+
+struct Ending {
+    const char* name;
+    std::vector<std::string> rows;
+    unsigned toMove;
+    bool overByTheEndRule;
+    bool overUnderTournamentRules;
+    bool mustPass;
+    int marginOfX;           // under the program's rule, once over
+    int tournamentMarginOfX; // under tournament rules, once over
+};
+
+class Endings : public testing::TestWithParam<Ending> {};
+
+// One board under both rule sets: when the game is over, who must pass, and
+// the final margin, with the empty cells to the winner under tournament rules.
+TEST_P(Endings, OverPassAndMarginByTheRules)
+{
+    const Ending& e = GetParam();
+    HeadlessView view;
+    TGame game(view);
+    setPosition(game, e.rows, e.toMove);
+    const Position end = Position::from(game);
+    const Position tournament = Position::from(game, RuleSet::Tournament);
+    EXPECT_EQ(end.rules(), RuleSet::Tumbrik);
+    EXPECT_EQ(tournament.rules(), RuleSet::Tournament);
+    EXPECT_NE(end, tournament);
+    EXPECT_EQ(end.isOver(), e.overByTheEndRule);
+    EXPECT_EQ(tournament.isOver(), e.overUnderTournamentRules);
+    EXPECT_EQ(tournament.sized<8>().mustPass(), e.mustPass);
+    EXPECT_FALSE(end.sized<8>().mustPass());
+    if (e.overByTheEndRule) {
+        EXPECT_EQ(end.margin(Player::First), e.marginOfX);
+        EXPECT_EQ(end.margin(Player::Second), -e.marginOfX);
+    } else {
+        EXPECT_THROW(end.margin(Player::First), std::logic_error);
+    }
+    if (e.overUnderTournamentRules) {
+        EXPECT_EQ(tournament.margin(Player::First), e.tournamentMarginOfX);
+        EXPECT_EQ(tournament.margin(Player::Second), -e.tournamentMarginOfX);
+        EXPECT_EQ(tournament.result(), end.result()) << "the same winner";
+    } else {
+        EXPECT_THROW(tournament.margin(Player::Second), std::logic_error);
+        EXPECT_EQ(tournament.result(), GameResult::Open);
+    }
+    // A pass is a move under tournament rules only for a side without one.
+    if (e.mustPass) {
+        const Position passed = tournament.play(Move::pass());
+        EXPECT_EQ(passed.rules(), RuleSet::Tournament);
+        EXPECT_NE(passed.toMove(), tournament.toMove());
+    } else if (tournament.legalMoves(tournament.toMove()).any()) {
+        EXPECT_THROW(tournament.play(Move::pass()), std::invalid_argument);
+        EXPECT_NO_THROW(end.play(Move::pass()));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, Endings,
+                         testing::Values(
+                             // O can move (at the right of X), X cannot.
+                             Ending{"XToMoveMustPass",
+                                    {"221.....", "........", "........", "........", "........",
+                                     "........", "........", "........"},
+                                    1,
+                                    true,
+                                    false,
+                                    true,
+                                    -1,
+                                    0},
+                             Ending{"OToMoveWhileXHasNone",
+                                    {"221.....", "........", "........", "........", "........",
+                                     "........", "........", "........"},
+                                    2,
+                                    true,
+                                    false,
+                                    false,
+                                    -1,
+                                    0},
+                             // Neither can move: 3 X, 1 O and 60 empty cells, all X's.
+                             Ending{"NeitherCanMove",
+                                    {"111.....", "........", "........", "........", "........",
+                                     "........", "........", ".......2"},
+                                    2,
+                                    true,
+                                    true,
+                                    false,
+                                    2,
+                                    62},
+                             Ending{"EvenStonesNeitherCanMove",
+                                    {"11......", "........", "........", "........", "........",
+                                     "........", "........", "......22"},
+                                    1,
+                                    true,
+                                    true,
+                                    false,
+                                    0,
+                                    0},
+                             Ending{"BothCanMove",
+                                    {"........", "........", "........", "...12...", "...21...",
+                                     "........", "........", "........"},
+                                    1,
+                                    false,
+                                    false,
+                                    false,
+                                    0,
+                                    0}),
+                         [](const testing::TestParamInfo<Ending>& row) { return row.param.name; });
+
+// Tournament rules stay with every position a game reaches, passes and all.
+TEST(Position, TheRulesGoWithEveryMove)
+{
+    std::mt19937 rng(9);
+    for (const unsigned size : {8u, 10u, 12u}) {
+        Position p = Position::start(size, RuleSet::Tournament);
+        EXPECT_NE(p, Position::start(size));
+        while (!p.isOver()) {
+            EXPECT_EQ(p.rules(), RuleSet::Tournament);
+            std::vector<Move> list;
+            for (const Move m : p.legalMoves(p.toMove()))
+                list.push_back(m);
+            p = p.play(list.empty() ? Move::pass() : list[rng() % list.size()]);
+        }
+        EXPECT_EQ(p.rules(), RuleSet::Tournament) << "size " << size;
+        EXPECT_FALSE(p.legalMoves(Player::First).any() || p.legalMoves(Player::Second).any());
+    }
 }
 } // namespace

@@ -43,6 +43,22 @@ int outcome(const Position& p)
     return best;
 }
 
+// The final margin for the side to move with best play on both sides, by a
+// plain alpha-beta search over the rules core under the position's rules.
+int margin(const Position& p, int alpha = -200, int beta = 200)
+{
+    if (p.isOver()) return p.margin(p.toMove());
+    const std::vector<Move> moves = legalMoves(p);
+    if (moves.empty()) return -margin(p.play(Move::pass()), -beta, -alpha);
+    int best = -200;
+    for (const Move m : moves) {
+        best = std::max(best, -margin(p.play(m), -beta, -alpha));
+        alpha = std::max(alpha, best);
+        if (alpha >= beta) break;
+    }
+    return best;
+}
+
 // A position of a random game with `empties` empty cells whose game goes on.
 Position randomPosition(unsigned size, unsigned seed, unsigned empties)
 {
@@ -72,13 +88,15 @@ struct Endgame {
 
 class Endgames : public testing::TestWithParam<Endgame> {};
 
-// The search's result against the plain tree, and among the moves that keep
-// it, the first of rootOrder, both ways round.
+// The search's result against the plain tree, its final margin against the
+// plain search of margins, and among the moves of that margin the first of
+// rootOrder, both ways round.
 TEST_P(Endgames, SolvedExactlyAndTiesGoToTheFirstInRootOrder)
 {
     const Endgame e = GetParam();
     const Position root = randomPosition(e.size, e.seed, e.empties);
     const int expected = outcome(root);
+    const int expectedMargin = margin(root);
     std::vector<Move> order = legalMoves(root);
     search::Searcher searcher;
     for (int pass = 0; pass < 2; ++pass) {
@@ -88,12 +106,12 @@ TEST_P(Endgames, SolvedExactlyAndTiesGoToTheFirstInRootOrder)
         EXPECT_TRUE(searcher.lastSearch().exact);
         EXPECT_EQ(searcher.lastSearch().score, expected);
         EXPECT_EQ(-outcome(root.play(best)), expected);
-        if (expected >= 0) {
-            const auto first = std::find_if(order.begin(), order.end(), [&](Move m) {
-                return -outcome(root.play(m)) == expected;
-            });
-            EXPECT_EQ(best, *first) << "pass " << pass;
-        }
+        EXPECT_TRUE(searcher.lastSearch().solved);
+        EXPECT_EQ(searcher.lastSearch().margin, expectedMargin);
+        const auto first = std::find_if(order.begin(), order.end(), [&](Move m) {
+            return -margin(root.play(m)) == expectedMargin;
+        });
+        EXPECT_EQ(best, *first) << "pass " << pass;
     }
 }
 
@@ -231,6 +249,54 @@ TEST_P(LevelFive, NeverPlaysAnIllegalMove)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, LevelFive, testing::Values(8u, 10u, 12u));
+
+// A position of a random game under tournament rules, passes and all, with at
+// most `empties` empty cells (3 or more) and a choice of moves.
+Position tournamentPosition(unsigned size, std::mt19937& rng, unsigned empties)
+{
+    for (;;) {
+        Position p = Position::start(size, RuleSet::Tournament);
+        while (!p.isOver()) {
+            if (size * size - p.stoneCount(Player::First) - p.stoneCount(Player::Second) <=
+                    empties &&
+                legalMoves(p).size() > 1)
+                return p;
+            const std::vector<Move> moves = legalMoves(p);
+            p = p.play(moves.empty() ? Move::pass() : moves[rng() % moves.size()]);
+        }
+    }
+}
+
+class TournamentLevelFive : public testing::TestWithParam<unsigned> {};
+
+// Under tournament rules the search plays one of the legal moves at every
+// stage, and near the end the move of the best final margin, empty cells to
+// the winner.
+TEST_P(TournamentLevelFive, LegalEverywhereAndTheBestMarginNearTheEnd)
+{
+    const unsigned size = GetParam();
+    std::mt19937 rng(size + 100);
+    search::Searcher searcher;
+    for (int i = 0; i < 30; ++i) {
+        const unsigned empties = 4 + rng() % (size * size - 8);
+        const Position p = tournamentPosition(size, rng, empties);
+        const std::vector<Move> order = legalMoves(p);
+        SearchControl control;
+        const Move best = searcher.bestMove(p, order, 3000, control);
+        EXPECT_NE(std::find(order.begin(), order.end(), best), order.end()) << "position " << i;
+    }
+    for (int i = 0; i < 6; ++i) {
+        const Position p = tournamentPosition(size, rng, 7);
+        const std::vector<Move> order = legalMoves(p);
+        SearchControl control;
+        const Move best = searcher.bestMove(p, order, 100'000'000, control);
+        EXPECT_TRUE(searcher.lastSearch().solved);
+        EXPECT_EQ(searcher.lastSearch().margin, margin(p)) << "position " << i;
+        EXPECT_EQ(-margin(p.play(best)), margin(p)) << "position " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, TournamentLevelFive, testing::Values(8u, 10u, 12u));
 
 struct Fault {
     const char* name;

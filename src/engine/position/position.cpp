@@ -9,15 +9,15 @@
 #include "engine/etumbrikbar.h"
 #include "engine/tgame.h"
 
-Position Position::start(unsigned size)
+Position Position::start(unsigned size, RuleSet rules)
 {
-    if (size == 8) return SizedPosition<8>::start();
-    if (size == 10) return SizedPosition<10>::start();
-    if (size == 12) return SizedPosition<12>::start();
+    if (size == 8) return SizedPosition<8>::start(rules);
+    if (size == 10) return SizedPosition<10>::start(rules);
+    if (size == 12) return SizedPosition<12>::start(rules);
     throw std::invalid_argument("Board size must be 8, 10 or 12");
 }
 
-Position Position::from(const TGame& game)
+Position Position::from(const TGame& game, RuleSet rules)
 {
     const unsigned size = game.BoardSize;
     if (size != 8 && size != 10 && size != 12) internalError();
@@ -26,6 +26,7 @@ Position Position::from(const TGame& game)
     Position p;
     p.size_ = static_cast<std::uint8_t>(size);
     p.side_ = static_cast<Player>(game.CurrentPlayer);
+    p.rules_ = rules;
     for (unsigned y = 0; y < size; ++y) {
         for (unsigned x = 0; x < size; ++x) {
             const unsigned owner = ownerOf(game.Board(x, y));
@@ -82,7 +83,11 @@ BoardCells Position::flips(Move m, Player p) const
 
 Position Position::play(Move m) const
 {
-    if (m.isPass()) return visit([](const auto& sized) { return Position(sized.passed()); });
+    if (m.isPass()) {
+        if (rules_ == RuleSet::Tournament && legalMoves(side_).any())
+            throw std::invalid_argument("Pass while a move is legal");
+        return visit([](const auto& sized) { return Position(sized.passed()); });
+    }
     const unsigned cell = cellOf(m);
     if (!legalMoves(side_).contains(m)) throw std::invalid_argument("Move is not legal");
     return visit([cell](const auto& sized) { return Position(sized.play(cell)); });
@@ -97,6 +102,14 @@ GameResult Position::result() const
 {
     return visit(
         [](const auto& sized) { return sized.isOver() ? sized.score() : GameResult::Open; });
+}
+
+int Position::margin(Player p) const
+{
+    checkedPlayer(raw(p));
+    if (!isOver()) throw std::logic_error("The game goes on");
+    const int margin = visit([](const auto& sized) { return sized.margin(); });
+    return p == side_ ? margin : -margin;
 }
 
 TBoard Position::board() const
@@ -145,7 +158,7 @@ bool Position::matches(const TGame& game) const
 
 bool operator==(const Position& a, const Position& b)
 {
-    if (a.size_ != b.size_ || a.side_ != b.side_) return false;
+    if (a.size_ != b.size_ || a.side_ != b.side_ || a.rules_ != b.rules_) return false;
     for (unsigned p = 0; p < 2; ++p)
         for (unsigned i = 0; i < BoardCells::MaxWords; ++i)
             if (a.words_[p][i] != b.words_[p][i]) return false;

@@ -139,23 +139,25 @@ private:
 };
 
 // One position of a game on a board of 8, 10 or 12 cells a side: the stones,
-// and who moves. A value without a view and without side effects: it is the
-// rules as the search, perft and the checks of TGame see them. Each operation
-// runs the SizedPosition of its size; a search that knows the size at
-// compile time takes sized<N>() once and stays there.
+// who moves, and the rules the game is played by. A value without a view and without side effects:
+// it is the rules as the search, perft and the checks of TGame see them. Each operation runs the
+// SizedPosition of its size; a search that knows the size at compile time takes sized<N>() once and
+// stays there.
 class Position {
 public:
     // The game's start position. Any size but 8, 10 or 12 is refused
     // (std::invalid_argument).
-    static Position start(unsigned size);
+    static Position start(unsigned size, RuleSet rules = RuleSet::Tumbrik);
 
-    // The position of a game. A board that the engine could not have made
-    // (owner 3, a mark on a stone or a missing or extra mark, a stone or
-    // legal-move counter out of step with the board, a size or player it
-    // does not know) raises ETumbrikBar "Internal error", as the engine does.
-    static Position from(const TGame& game);
+    // The position of a game, played by `rules`. A board that the engine
+    // could not have made (owner 3, a mark on a stone or a missing or extra
+    // mark, a stone or legal-move counter out of step with the board, a size
+    // or player it does not know) raises ETumbrikBar "Internal error", as the
+    // engine does.
+    static Position from(const TGame& game, RuleSet rules = RuleSet::Tumbrik);
 
-    template <unsigned N> Position(const SizedPosition<N>& p) : size_(N), side_(p.toMove())
+    template <unsigned N>
+    Position(const SizedPosition<N>& p) : size_(N), side_(p.toMove()), rules_(p.rules())
     {
         store(0, p.stones(Player::First));
         store(1, p.stones(Player::Second));
@@ -166,11 +168,12 @@ public:
     {
         if (N != size_) throw std::logic_error("Position of another board size");
         return SizedPosition<N>(CellSet<N>::fromWords(words_[0]), CellSet<N>::fromWords(words_[1]),
-                                side_);
+                                side_, rules_);
     }
 
     unsigned size() const { return size_; }
     Player toMove() const { return side_; }
+    RuleSet rules() const { return rules_; }
     // Player::None for an empty cell; a cell outside the board is refused.
     Player owner(unsigned x, unsigned y) const;
     BoardCells stones(Player p) const;
@@ -182,16 +185,23 @@ public:
     // Stones that p's stone on m would turn, in no particular order: none for
     // a pass or a cell that is not legal for p.
     BoardCells flips(Move m, Player p) const;
-    // The position after the side to move plays m. A pass is always allowed;
-    // a cell that is not a legal move is refused (std::invalid_argument).
+    // The position after the side to move plays m. A cell that is not a
+    // legal move is refused (std::invalid_argument), and so is a pass under
+    // tournament rules while the side to move has a legal move; under the
+    // program's rule a pass is always allowed.
     Position play(Move m) const;
 
-    // This program's end rule: the game is over as soon as either side has
-    // no legal move, whoever is to move.
+    // Under the program's rule the game is over as soon as either side has
+    // no legal move, whoever is to move; under tournament rules when neither
+    // has one.
     bool isOver() const;
     // GameResult::Open while the game goes on, else who has more stones, as
     // TGame::CheckEnd decides.
     GameResult result() const;
+    // The final margin for p of a game that is over: p's stones less the
+    // other side's, with the empty cells added to the winner's side under
+    // tournament rules. A game that goes on is refused (std::logic_error).
+    int margin(Player p) const;
 
     // The cells as TGame keeps them: owner, or for an empty cell the marks of
     // the players who may move there. Cells past size() are 0.
@@ -227,4 +237,5 @@ private:
     std::uint64_t words_[2][BoardCells::MaxWords]{};
     std::uint8_t size_ = 0;
     Player side_ = Player::First;
+    RuleSet rules_ = RuleSet::Tumbrik;
 };

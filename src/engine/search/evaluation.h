@@ -17,11 +17,11 @@ namespace search {
 constexpr int WinScore = 1'000'000;
 constexpr int Infinity = 2 * WinScore;
 
-// For the side to move, by the stones on the board.
+// For the side to move, by its final margin under the position's rules.
 template <unsigned N> int finalScore(const SizedPosition<N>& p)
 {
-    const int diff = static_cast<int>(p.mover().count()) - static_cast<int>(p.other().count());
-    return diff > 0 ? WinScore + diff : diff < 0 ? -WinScore + diff : 0;
+    const int margin = p.margin();
+    return margin > 0 ? WinScore + margin : margin < 0 ? -WinScore + margin : 0;
 }
 
 namespace detail {

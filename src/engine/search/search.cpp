@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 
+#include "engine/search/solver.h"
 #include "engine/search/table.h"
 #include "engine/search/tree.h"
 
@@ -57,10 +58,29 @@ Move Searcher::bestMoveOf(const Position& position, const std::vector<Move>& roo
             throw std::invalid_argument("Root move that is not legal");
         cells.push_back(cell);
     }
+    if (root.emptyCells().count() <= solveEmpties(N)) {
+        if (!solver_) solver_ = std::make_unique<Solver>();
+        const std::uint64_t times = solveNodesPerSearchNode(N);
+        const std::uint64_t budget =
+            nodes > Solver::Unlimited / times ? Solver::Unlimited : nodes * times;
+        const Solution s = solver_->solve(position, control, budget, rootOrder);
+        stats_.nodes = s.nodes;
+        if (s.complete) {
+            stats_.depth = root.emptyCells().count();
+            stats_.exact = stats_.solved = true;
+            stats_.margin = s.margin;
+            stats_.score = (s.margin > 0) - (s.margin < 0);
+            return s.move;
+        }
+        // Given up with its game, any legal move will do; out of nodes, the
+        // best move solved so far beats the search's guess.
+        if (control.stop) return rootOrder.front();
+        if (s.found) return s.move;
+    }
     table_->newSearch();
     Tree<N> tree(*table_, control, nodes);
     const std::size_t rank = tree.bestMove(root, cells);
-    stats_.nodes = tree.nodes();
+    stats_.nodes += tree.nodes();
     stats_.depth = tree.depth();
     stats_.exact = tree.exact();
     stats_.score = tree.score();

@@ -13,6 +13,7 @@
 namespace search {
 
 class TranspositionTable;
+class Solver;
 
 // What the last search did.
 struct SearchStats {
@@ -24,7 +25,26 @@ struct SearchStats {
     // For the side to move: the evaluation, or with `exact` from few empty
     // cells 1, 0 or -1 for a won, drawn or lost game.
     int score = 0;
+    // True when the exact solver found the final margin, for the side to move.
+    bool solved = false;
+    int margin = 0;
 };
+
+// From this many empty cells on a level-5 move is solved to the exact final
+// margin: on 8 x 8 from 20. The larger boards have more moves to a position
+// and a node costs five and ten times as much there, so they start later, to
+// keep a move to the same time.
+constexpr unsigned solveEmpties(unsigned size)
+{
+    return size == 8 ? 20 : size == 10 ? 16 : 14;
+}
+// The solve's node budget as so many times the move's search budget, about
+// the same time on every size. A solve that runs out plays the best move it
+// has solved, or the search's move when it has none.
+constexpr std::uint64_t solveNodesPerSearchNode(unsigned size)
+{
+    return size == 8 ? 60 : size == 10 ? 12 : 7;
+}
 
 // The searching level. It keeps a transposition table of fixed size, made once
 // with the searcher; one searcher runs one search at a time.
@@ -38,7 +58,9 @@ public:
     // The move to play for the side to move in `position`, whose game must go
     // on. `rootOrder` holds its legal moves; among moves found equally good,
     // the one that comes first there is played. Returns once `nodes` are spent,
-    // the result is known exactly, or control.stop is set.
+    // the result is known exactly, or control.stop is set. Near the end
+    // (solveEmpties) it plays the move of the best final margin, if a solve
+    // of solveNodesPerSearchNode times `nodes` finds it.
     Move bestMove(const Position& position, const std::vector<Move>& rootOrder, std::uint64_t nodes,
                   SearchControl& control);
 
@@ -51,6 +73,8 @@ private:
                     std::uint64_t nodes, SearchControl& control);
 
     std::unique_ptr<TranspositionTable> table_;
+    // Made with the first solve.
+    std::unique_ptr<Solver> solver_;
     SearchStats stats_;
 };
 

@@ -151,9 +151,13 @@ private:
         if (++nodes_ >= nextPoll_ && poll()) aborted_ = true;
         if (aborted_) return 0;
         const Set moves = p.moves();
-        if (!moves.any()) return finalScore(p);
+        if (!moves.any()) {
+            if (p.rules() == RuleSet::Tournament && p.opponentCanMove())
+                return -search(p.passed(), depth, -beta, -alpha);
+            return finalScore(p);
+        }
         const Set replies = p.opponentMoves();
-        if (!replies.any()) return finalScore(p);
+        if (!replies.any() && p.rules() == RuleSet::Tumbrik) return finalScore(p);
         if (depth <= 0) return evaluate(p, moves, replies);
 
         unsigned tableMove = TableEntry::NoCell;

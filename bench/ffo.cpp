@@ -1,0 +1,96 @@
+// SPDX-FileCopyrightText: 2026 The Tumbrik authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// tumbrik-selfplay --ffo: the exact solver on the positions of an endgame
+// test file, each checked against the file's own scores.
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <regex>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/notation/cellname.h"
+#include "engine/notation/obf.h"
+#include "engine/search/solver.h"
+#include "selfplay.h"
+
+namespace {
+// The files name their first position: fforum-20-39.obf begins with #20.
+unsigned firstNumber(const std::string& file)
+{
+    std::smatch m;
+    static const std::regex numbered("fforum-([0-9]+)-[0-9]+\\.obf$");
+    return std::regex_search(file, m, numbered) ? static_cast<unsigned>(std::stoul(m[1])) : 1;
+}
+
+std::string signedMargin(int margin)
+{
+    return (margin >= 0 ? "+" : "") + std::to_string(margin);
+}
+
+std::string moveName(Move m, unsigned size)
+{
+    return m.isPass() ? "pass" : notation::cellName(m, size);
+}
+
+double rate(double count, double seconds)
+{
+    return seconds > 0 ? std::floor(count / seconds) : 0;
+}
+} // namespace
+
+int runFfo(const std::string& file, unsigned threads)
+{
+    std::ifstream in(file);
+    if (!in) throw std::runtime_error("cannot read " + file);
+    std::vector<notation::ObfPosition> positions;
+    std::string line;
+    while (std::getline(in, line))
+        if (line.find_first_not_of(" \t\r") != std::string::npos)
+            positions.push_back(notation::readObf(line));
+
+    // 2^20 buckets, 32 MiB: more than the largest of these solves fills.
+    search::Solver solver(threads, 20);
+    unsigned number = firstNumber(file);
+    unsigned wrong = 0;
+    unsigned long long totalNodes = 0;
+    double totalSeconds = 0;
+    for (const notation::ObfPosition& p : positions) {
+        const unsigned size = p.position.size();
+        const unsigned empties = size * size - p.position.stoneCount(Player::First) -
+                                 p.position.stoneCount(Player::Second);
+        SearchControl control;
+        const auto begin = std::chrono::steady_clock::now();
+        const search::Solution s = solver.solve(p.position, control);
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        const std::vector<Move> best = p.bestMoves();
+        const bool right = !p.moves.empty() && s.margin == p.moves.front().margin &&
+                           std::find(best.begin(), best.end(), s.move) != best.end();
+        std::string check = "ok";
+        if (!right) {
+            ++wrong;
+            check = "WRONG published=" +
+                    (p.moves.empty() ? std::string("none") : signedMargin(p.moves.front().margin));
+            for (const Move m : best)
+                check += " " + moveName(m, size);
+        }
+        std::printf("ffo n=%u empties=%u move=%s score=%s nodes=%llu seconds=%.3f "
+                    "nodes_per_s=%.0f check=%s\n",
+                    number++, empties, moveName(s.move, size).c_str(),
+                    signedMargin(s.margin).c_str(), static_cast<unsigned long long>(s.nodes),
+                    seconds, rate(static_cast<double>(s.nodes), seconds), check.c_str());
+        std::fflush(stdout);
+        totalNodes += s.nodes;
+        totalSeconds += seconds;
+    }
+    std::printf("ffo total positions=%zu threads=%u right=%zu wrong=%u nodes=%llu seconds=%.3f "
+                "nodes_per_s=%.0f\n",
+                positions.size(), threads, positions.size() - wrong, wrong, totalNodes,
+                totalSeconds, rate(static_cast<double>(totalNodes), totalSeconds));
+    return wrong == 0 ? 0 : 1;
+}
