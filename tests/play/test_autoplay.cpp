@@ -5,9 +5,11 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/headlessview.h"
 #include "play/autoplay.h"
+#include "play/requestqueue.h"
 
 namespace {
 using Input = AutoPlay::Input;
@@ -172,4 +174,82 @@ TEST(ComputerToMove, FollowsTheGameTypeAndTheSideToMove)
     g.GameType = raw(GameKind::PersonVsPerson);
     EXPECT_FALSE(computerToMove(g));
 }
+// The computer's reply falls due while a move holds the queue, and a test
+// run, a new game or a close is asked beside it: whichever came first runs
+// first, and a reply that comes after what gives up the game finds its
+// ticket void and makes no move. The window does it with these two.
+struct Race {
+    const char* name;
+    RequestQueue::Kind other;
+    bool replyFirst;
+    std::vector<std::string> ran;
+};
+
+void PrintTo(const Race& r, std::ostream* os)
+{
+    *os << r.name;
+}
+
+class ReplyRace : public testing::TestWithParam<Race> {
+protected:
+    // What the timer of the reply does when it fires.
+    void replyDue()
+    {
+        const std::uint64_t ticket = play.pendingTicket();
+        queue.add(RequestQueue::Kind::AutoMove, [this, ticket] {
+            if (!play.isPending(ticket)) {
+                ran.push_back("reply given up");
+                return;
+            }
+            play.giveUp();
+            ran.push_back("reply");
+        });
+    }
+    // Each of them gives up a reply that is pending.
+    void ask(RequestQueue::Kind kind, const char* name)
+    {
+        queue.add(kind, [this, name] {
+            play.giveUp();
+            ran.push_back(name);
+        });
+    }
+
+    RequestQueue queue;
+    AutoPlay play;
+    std::vector<std::string> ran;
+};
+
+TEST_P(ReplyRace, OneOfThemInTheOrderAsked)
+{
+    const Race& r = GetParam();
+    const char* name = r.other == RequestQueue::Kind::TestRun   ? "test run"
+                       : r.other == RequestQueue::Kind::NewGame ? "new game"
+                                                                : "close";
+    play.arm();
+    {
+        const RequestQueue::Scope move(queue, RequestQueue::Part::StoneSound);
+        if (r.replyFirst) replyDue();
+        ask(r.other, name);
+        if (!r.replyFirst) replyDue();
+        EXPECT_TRUE(ran.empty());
+    }
+    queue.runWaiting();
+    EXPECT_EQ(ran, r.ran);
+    EXPECT_FALSE(play.isPending(play.pendingTicket())) << "nothing left pending";
+    EXPECT_FALSE(queue.waiting(RequestQueue::Kind::AutoMove));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, ReplyRace,
+    testing::Values(
+        Race{"ReplyThenTestRun", RequestQueue::Kind::TestRun, true, {"reply", "test run"}},
+        Race{
+            "TestRunThenReply", RequestQueue::Kind::TestRun, false, {"test run", "reply given up"}},
+        // A reply not yet begun is moot under a new game, as a pass is.
+        Race{"ReplyThenNewGame", RequestQueue::Kind::NewGame, true, {"new game"}},
+        Race{
+            "NewGameThenReply", RequestQueue::Kind::NewGame, false, {"new game", "reply given up"}},
+        Race{"ReplyThenClose", RequestQueue::Kind::Close, true, {"reply", "close"}},
+        Race{"CloseThenReply", RequestQueue::Kind::Close, false, {"close", "reply given up"}}),
+    [](const testing::TestParamInfo<Race>& row) { return std::string(row.param.name); });
 } // namespace
