@@ -198,6 +198,54 @@ TEST_F(KeyboardTest, PersonsOnBothSidesPlayByKeys)
     EXPECT_EQ(stones(), 6u);
 }
 
+// A whole game against the computer by keys alone is the game that clicks
+// play: the person takes the same cells, and the computer, from the same
+// seed, answers Enter as it answers a click, to the same end box.
+TEST_F(KeyboardTest, AWholeGameByKeysAloneIsTheGameThatClicksPlay)
+{
+    const auto play = [this](bool byKeys) {
+        Rng::Global().Seed(2026);
+        ui().Novhra1->trigger();
+        boxes.clear();
+        for (int turns = 0; game().Result == 0 && turns < 200; ++turns) {
+            if (game().CurrentPlayer != game().HumanPlayer) {
+                if (byKeys)
+                    press(Qt::Key_Return);
+                else
+                    clickCell(0, 0);
+                continue;
+            }
+            // The last cell in reading order, so that the cursor crosses the board.
+            const auto [x, y] = marked(game(), game().CurrentPlayer).back();
+            if (!byKeys) {
+                clickCell(x, y);
+                continue;
+            }
+            if (!cursor()) press(Qt::Key_Right);
+            while (cursor()->x() != x)
+                press(cursor()->x() < x ? Qt::Key_Right : Qt::Key_Left);
+            while (cursor()->y() != y)
+                press(cursor()->y() < y ? Qt::Key_Down : Qt::Key_Up);
+            press(Qt::Key_Return);
+            EXPECT_EQ(ownerOf(game().Board(x, y)), game().HumanPlayer);
+        }
+        std::string moves;
+        for (const GameMove& m : game().moves())
+            moves += std::to_string(int(m.player)) + ":" + std::to_string(m.move.x()) + "," +
+                     std::to_string(m.move.y()) + " ";
+        return moves;
+    };
+    const std::string byKeys = play(true);
+    ASSERT_NE(game().Result, 0u) << "the game ended";
+    ASSERT_EQ(boxes.size(), 1u);
+    const QString endBox = boxes[0].text;
+    EXPECT_GE(game().moves().size(), 10u);
+    EXPECT_EQ(play(false), byKeys);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, endBox);
+    Rng::Global().Reseed();
+}
+
 TEST_F(KeyboardTest, TheComputersTurnStillMovesOnEveryCharacterKey)
 {
     walk(ToLegalCell);
