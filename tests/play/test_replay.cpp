@@ -10,6 +10,7 @@
 #include "boardfixture.h"
 #include "engine/notation/boardtext.h"
 #include "engine/notation/ggf.h"
+#include "gamestate.h"
 #include "play/replay.h"
 #include "randomrestore.h"
 
@@ -17,35 +18,11 @@ using notation::NotationError;
 using Kind = NotationError::Kind;
 
 namespace {
-struct State {
-    std::string board;
-    unsigned toMove, result, busy;
-    std::size_t moves;
-
-    bool operator==(const State& o) const
-    {
-        return board == o.board && toMove == o.toMove && result == o.result && busy == o.busy &&
-               moves == o.moves;
-    }
-};
-
-void PrintTo(const State& s, std::ostream* os)
-{
-    *os << "\n"
-        << s.board << "player " << s.toMove << " to move, result " << s.result << ", busy "
-        << s.busy << ", " << s.moves << " moves";
-}
-
-State stateOf(const TGame& game)
-{
-    return {notation::writeBoard(game), game.CurrentPlayer, game.Result, game.Busy,
-            game.moves().size()};
-}
 
 // Every state that one undo after another reaches, from `game` back to the first.
-std::vector<State> undoChain(TGame game, GameHistory history)
+std::vector<GameState> undoChain(TGame game, GameHistory history)
 {
-    std::vector<State> chain{stateOf(game)};
+    std::vector<GameState> chain{stateOf(game)};
     while (history.canUndo()) {
         auto target = history.undo({GameHistory::stateOf(game), game.CurrentPlayer});
         if (!target) break;
