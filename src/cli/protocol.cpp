@@ -227,11 +227,12 @@ std::string EngineProtocol::genmove(const Args& args)
     game_.Skill[p] = static_cast<std::uint8_t>(level);
     game_.ComputerMove();
     game_.CheckEnd();
-    const GameMove* move = game_.lastMove();
-    if (game_.moves().size() == made || move->move.isPass())
+    // Under tournament rules a pass of the other side may follow the move.
+    if (game_.moves().size() == made || game_.moves()[made].move.isPass())
         throw Refused("the engine made no move");
+    const Move move = game_.moves()[made].move;
     history_.record(std::move(before));
-    return success(std::to_string(move->move.x()) + " " + std::to_string(move->move.y()));
+    return success(std::to_string(move.x()) + " " + std::to_string(move.y()));
 }
 
 std::string EngineProtocol::undo(const Args& args)
