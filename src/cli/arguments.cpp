@@ -107,8 +107,7 @@ std::optional<std::uint64_t> numberIn(const std::string& text, std::uint64_t low
 
 std::string valueRefusal(bool english, const std::string& option, const std::string& range)
 {
-    if (english)
-        return "tumbrik-engine: " + option + " takes a whole number from " + range + "\n";
+    if (english) return "tumbrik-engine: " + option + " takes a whole number from " + range + "\n";
     return "tumbrik-engine: " + option + " chce celé číslo od " + range + "\n";
 }
 } // namespace

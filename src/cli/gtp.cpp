@@ -76,8 +76,8 @@ GtpProtocol::GtpProtocol(unsigned level, std::uint64_t nodes) : level_(level)
 const std::vector<std::string>& GtpProtocol::commands()
 {
     static const std::vector<std::string> list = {
-        "protocol_version", "name", "version",  "known_command", "list_commands",
-        "boardsize",        "clear_board", "play", "genmove", "undo",
+        "protocol_version", "name",        "version", "known_command", "list_commands",
+        "boardsize",        "clear_board", "play",    "genmove",       "undo",
         "showboard",        "final_score", "quit"};
     return list;
 }

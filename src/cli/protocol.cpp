@@ -290,10 +290,9 @@ std::string EngineProtocol::solve(const Args& args)
     SearchControl control;
     view_->RunSearch(control, [&] { solution = solver_->solve(position, control); });
     if (!solution.complete) throw Refused("not solved within the time limit");
-    const std::string move = solution.move.isPass()
-                                 ? std::string("pass")
-                                 : std::to_string(solution.move.x()) + " " +
-                                       std::to_string(solution.move.y());
+    const std::string move = solution.move.isPass() ? std::string("pass")
+                                                    : std::to_string(solution.move.x()) + " " +
+                                                          std::to_string(solution.move.y());
     return success(move + " " + std::to_string(solution.margin));
 }
 

@@ -141,6 +141,8 @@ QString GameFile::moveString(const TGame& game)
             "Zápis tahů je jen pro desku 8 × 8; partii uložte příkazem „Uložit partii…“"));
     std::vector<Move> moves;
     for (const GameMove& m : game.moves()) {
+        // Tournament rules make their passes themselves, as the string's readers do.
+        if (m.move.isPass() && game.Rules == RuleSet::Tournament) continue;
         if (m.move.isPass())
             fail(QCoreApplication::translate(
                 "GameFile",

@@ -231,9 +231,9 @@ void TForm1::connectHandlers()
     connect(ui->Novhra1, &QAction::triggered, this, &TForm1::Reset);
     connect(ui->Zpttah1, &QAction::triggered, this, &TForm1::Zpttah1Click);
     connect(ui->Znovu1, &QAction::triggered, this, &TForm1::Znovu1Click);
-    for (QAction* action : {ui->N8x8, ui->N10x10, ui->N12x12, ui->ClStart, ui->PcStart,
-                            ui->RandomStart, ui->Automaticky1, ui->Klvesa1,
-                            ui->Koneckdyhrnemethnout1, ui->Turnajovpravidla1})
+    for (QAction* action :
+         {ui->N8x8, ui->N10x10, ui->N12x12, ui->ClStart, ui->PcStart, ui->RandomStart,
+          ui->Automaticky1, ui->Klvesa1, ui->Koneckdyhrnemethnout1, ui->Turnajovpravidla1})
         connect(action, &QAction::triggered, this, [this, action] { SetItemClick(action); });
     connect(ui->clvscl, &QAction::triggered, this, [this] { clvsclClick(ui->clvscl); });
     connect(ui->clvspc, &QAction::triggered, this, [this] { clvspcClick(ui->clvspc); });

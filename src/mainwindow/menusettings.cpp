@@ -59,10 +59,9 @@ bool operator==(const MenuSettings& a, const MenuSettings& b)
     const GameSettings& h = b.game;
     return g.boardSize == h.boardSize && g.gameType == h.gameType && g.starter == h.starter &&
            g.level1 == h.level1 && g.level2 == h.level2 && g.recording == h.recording &&
-           g.rules == h.rules &&
-           a.look == b.look && a.possibleCur == b.possibleCur && a.possibleOpp == b.possibleOpp &&
-           a.lastMove == b.lastMove && a.sound == b.sound && a.confirmation == b.confirmation &&
-           a.position == b.position;
+           g.rules == h.rules && a.look == b.look && a.possibleCur == b.possibleCur &&
+           a.possibleOpp == b.possibleOpp && a.lastMove == b.lastMove && a.sound == b.sound &&
+           a.confirmation == b.confirmation && a.position == b.position;
 }
 
 MenuSettings menuSettingsOf(const QWidget& window)

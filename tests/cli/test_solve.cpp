@@ -167,19 +167,19 @@ INSTANTIATE_TEST_SUITE_P(
         BadInputCase{"FullBoard", "setboard 1 " + FullBoard, "solve 1", refused("game over")},
         BadInputCase{"FullBoardAnalyse", "setboard 2 " + FullBoard, "analyse 2",
                      refused("game over")},
-        BadInputCase{"FullBoardTournament", "rules tournament\nsetboard 1 " + FullBoard,
-                     "solve 1", refused("game over")},
+        BadInputCase{"FullBoardTournament", "rules tournament\nsetboard 1 " + FullBoard, "solve 1",
+                     refused("game over")},
         BadInputCase{"EmptyBoard", "setboard 1 " + filled('.', 64), "solve 1",
                      refused("game over")},
-        BadInputCase{"OneColourOnly", "rules tournament\nsetboard 2 " + filled('1', 10) +
-                                          filled('.', 54),
-                     "solve 2", refused("game over")},
+        BadInputCase{"OneColourOnly",
+                     "rules tournament\nsetboard 2 " + filled('1', 10) + filled('.', 54), "solve 2",
+                     refused("game over")},
         BadInputCase{"SideCannotMoveProgramsRule", "setboard 1 " + FirstStuck, "solve 1",
                      refused("game over")},
         BadInputCase{"SideCannotMoveTournament", "rules tournament\nsetboard 1 " + FirstStuck,
                      "solve 1", refused("not the turn of player 1, player 2 is to move")},
-        BadInputCase{"OtherSideSolvesAfterThePass",
-                     "rules tournament\nsetboard 1 " + FirstStuck, "solve 2", "= 2 0 64\n\n"},
+        BadInputCase{"OtherSideSolvesAfterThePass", "rules tournament\nsetboard 1 " + FirstStuck,
+                     "solve 2", "= 2 0 64\n\n"},
         BadInputCase{"UnreachableBoard", "setboard 1 " + Unreachable, "analyse 1",
                      refused("game over")},
         BadInputCase{"UnreachableBoardTournament", "rules tournament\nsetboard 2 " + Unreachable,
@@ -188,13 +188,14 @@ INSTANTIATE_TEST_SUITE_P(
                      "time 1\nrules tournament\nboardsize 12\nsetboard 1 " + VastBoard, "solve 1",
                      refused("not solved within the time limit")},
         BadInputCase{"VastBoardAnalyseSaysWhatItSolved",
-                     "time 1\nrules tournament\nboardsize 12\nsetboard 1 " + VastBoard,
-                     "analyse 1", "= 3 1 ? 4 2 ? 1 3 ? 2 4 ?\n\n"},
+                     "time 1\nrules tournament\nboardsize 12\nsetboard 1 " + VastBoard, "analyse 1",
+                     "= 3 1 ? 4 2 ? 1 3 ? 2 4 ?\n\n"},
         BadInputCase{"NotToMove", "", "solve 2",
                      refused("not the turn of player 2, player 1 is to move")},
         BadInputCase{"BadPlayer", "", "analyse 3", refused("player must be 1 or 2")},
         BadInputCase{"SolveMissing", "", "solve", refused("usage: solve P")},
-        BadInputCase{"RulesUnknown", "", "rules go", refused("rules must be tumbrik or tournament")},
+        BadInputCase{"RulesUnknown", "", "rules go",
+                     refused("rules must be tumbrik or tournament")},
         BadInputCase{"RulesMissing", "", "rules", refused("usage: rules tumbrik|tournament")}),
     [](const testing::TestParamInfo<BadInputCase>& row) { return std::string(row.param.name); });
 
@@ -224,8 +225,8 @@ TEST(Rules, TournamentGamesPassAndEndWhereTheRulesCoreDoes)
         Position p = Position::start(8, RuleSet::Tournament);
         while (!p.isOver()) {
             const unsigned side = raw(p.toMove());
-            const std::string a = engine.answer("genmove " + std::to_string(side) +
-                                                (side == 1 ? " 1" : " 5"));
+            const std::string a =
+                engine.answer("genmove " + std::to_string(side) + (side == 1 ? " 1" : " 5"));
             const std::vector<int> xy = numbers(a);
             ASSERT_EQ(xy.size(), 2u) << a;
             p = p.play(Move::at(unsigned(xy[0]), unsigned(xy[1])));
