@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -90,6 +91,17 @@ QString statusLine(const TGame& game, unsigned shownTurn)
     if (!game.ForcedPass()) return turnLine(shownTurn);
     return QCoreApplication::translate("TForm1", "Hráč %1 nemá tah, hraje hráč %2")
         .arg(QString::number(raw(game.lastMove()->player)), QString::number(game.CurrentPlayer));
+}
+
+// The status panel's fixed width holds the turn line in the form's font; a
+// longer line (a pass named in English, say) takes a smaller size, never two lines.
+void setOneLine(QLabel* label, const QString& text)
+{
+    int size = 11;
+    while (size > 7 && QFontMetrics(formFont(size)).horizontalAdvance(text) > label->width())
+        --size;
+    label->setFont(formFont(size));
+    label->setText(text);
 }
 
 QString resultText(std::uint8_t result)
@@ -317,7 +329,7 @@ void TForm1::UpdateStatus()
     ui->StaticText2->setText(QString::number(game_.FinalCount(2)));
     if (!game_.Busy) {
         shownTurn_ = game_.CurrentPlayer;
-        ui->StaticText3->setText(statusLine(game_, shownTurn_));
+        setOneLine(ui->StaticText3, statusLine(game_, shownTurn_));
         return;
     }
     if (game_.Result == raw(GameResult::Open)) return;
@@ -745,7 +757,7 @@ void TForm1::restoreEntry(GameHistory::Entry entry)
 {
     GameHistory::restoreState(game_, std::move(entry.game));
     shownTurn_ = entry.shownTurn;
-    ui->StaticText3->setText(turnLine(shownTurn_));
+    setOneLine(ui->StaticText3, turnLine(shownTurn_));
     SetGaugePosition(0);
     game_.Draw();
     updateHistoryActions();

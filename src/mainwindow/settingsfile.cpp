@@ -149,7 +149,7 @@ std::string SettingsFile::text(const MenuSettings& s)
     line("level2", std::to_string(g.level2));
     line("recording", word(g.recording));
     // Written only when chosen, so a file of the program's own rule stays as it always was.
-    if (g.rules != RuleSet::Tumbrik) line("rules", RuleWords.at(raw(g.rules)));
+    if (g.rules != RuleSet::Tumbrik) line("ruleSet", RuleWords.at(raw(g.rules)));
     t += "\n[view]\n";
     line("look", std::to_string(s.look));
     line("possibleMoves", word(s.possibleCur));
@@ -196,7 +196,7 @@ std::optional<MenuSettings> SettingsFile::fromText(std::string_view text)
         take(v, "game/level2", levelIn, [&](long n) { g.level2 = static_cast<std::uint8_t>(n); }) &&
         take(v, "game/recording", boolean, [&](bool b) { g.recording = b; }) &&
         take(
-            v, "game/rules", [](std::string_view t) { return indexOf(t, RuleWords); },
+            v, "game/ruleSet", [](std::string_view t) { return indexOf(t, RuleWords); },
             [&](unsigned i) { g.rules = static_cast<RuleSet>(i); }) &&
         take(
             v, "view/look", [](std::string_view t) { return numberIn(t, 1, 3); },

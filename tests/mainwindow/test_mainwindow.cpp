@@ -5,6 +5,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "boardfixture.h"
+#include "common/formfont.h"
 #include "common/gauge.h"
 #include "common/messages.h"
 #include "dialogs/aboutbox.h"
@@ -1113,6 +1115,9 @@ TEST_F(TournamentWindowTest, APassIsShownInOneLineAndUndoTakesItBackWithTheMove)
     EXPECT_EQ(game().Result, 0u);
     EXPECT_EQ(game().CurrentPlayer, 1);
     EXPECT_EQ(ui().StaticText3->text(), QStringLiteral("Hráč 2 nemá tah, hraje hráč 1"));
+    EXPECT_LE(QFontMetrics(ui().StaticText3->font()).horizontalAdvance(ui().StaticText3->text()),
+              ui().StaticText3->width())
+        << "one line, whole";
     EXPECT_TRUE(boxes.empty());
 
     const Snapshot before = snapshot();
@@ -1128,6 +1133,18 @@ TEST_F(TournamentWindowTest, APassIsShownInOneLineAndUndoTakesItBackWithTheMove)
     EXPECT_EQ(ui().StaticText3->text(), QStringLiteral("Hráč 2 nemá tah, hraje hráč 1"));
     clickCell(2, 2);
     EXPECT_EQ(ui().StaticText3->text(), QStringLiteral("Na řadě je hráč 2"));
+}
+
+TEST_F(TournamentWindowTest, ThePassLineFitsInEnglishToo)
+{
+    const InstalledLanguage english(Language::English);
+    setPosition(PassAhead8);
+    clickCell(2, 0);
+    const QLabel* line = ui().StaticText3;
+    EXPECT_EQ(line->text(), QStringLiteral("Player 2 has no move, player 1 plays"));
+    EXPECT_LE(QFontMetrics(line->font()).horizontalAdvance(line->text()), line->width());
+    clickCell(2, 2);
+    EXPECT_EQ(line->font(), formFont()) << "the turn line has the form's font again";
 }
 
 TEST_F(TournamentWindowTest, TheWinnerCountsTheEmptyCells)
