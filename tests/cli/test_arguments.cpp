@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Tumbrik authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include <gtest/gtest.h>
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <map>
 #include <sstream>
 #include <string>
@@ -134,9 +134,9 @@ TEST_P(EngineOptions, RunGtpOrAreRefused)
     std::ostringstream err;
     EngineArguments::Options options;
     const OptionCase& c = GetParam();
-    EXPECT_EQ(EngineArguments::handle(c.arguments, out, err, environment({{"LANG", "en_US"}}),
-                                      options),
-              c.status);
+    EXPECT_EQ(
+        EngineArguments::handle(c.arguments, out, err, environment({{"LANG", "en_US"}}), options),
+        c.status);
     EXPECT_EQ(err.str(), c.err);
     EXPECT_EQ(out.str(), "");
     if (!c.status) {
@@ -164,9 +164,17 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{{"--gtp", "--nodes", "1000000000001"}, 2, false, 0, 0, NodesRange},
         OptionCase{{"--gtp", "--nodes", "99999999999999999999"}, 2, false, 0, 0, NodesRange},
         OptionCase{{"--gtp", "--nodes", "1e6"}, 2, false, 0, 0, NodesRange},
-        OptionCase{{"--level", "3"}, 2, false, 0, 0,
+        OptionCase{{"--level", "3"},
+                   2,
+                   false,
+                   0,
+                   0,
                    "tumbrik-engine: --level and --nodes go with --gtp\n"},
-        OptionCase{{"--gtp", "--rules"}, 2, false, 0, 0,
+        OptionCase{{"--gtp", "--rules"},
+                   2,
+                   false,
+                   0,
+                   0,
                    "tumbrik-engine: unknown argument \"--rules\"; tumbrik-engine --help lists "
                    "the options\n"}));
 

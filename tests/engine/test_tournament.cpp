@@ -177,4 +177,40 @@ INSTANTIATE_TEST_SUITE_P(Levels, TournamentSeries,
                          testing::Values(std::make_pair(1u, 1u), std::make_pair(4u, 2u),
                                          std::make_pair(3u, 1u)));
 
+// Ten empty cells, player 1 to move: under tournament rules (6, 4) and
+// (0, 6) lose by 22 at best, while under the program's rule (7, 6) loses by
+// only 16. The master solves the end under the rules of its game.
+const std::vector<std::string> RulesDecide = {"22222112", "22221222", "2221212.", "2212112.",
+                                              "211111..", "..111112", ".211112.", "212222.."};
+
+class MasterRules : public testing::TestWithParam<RuleSet> {};
+
+TEST_P(MasterRules, PlaysTheBestMoveOfItsGamesRules)
+{
+    RandomRestore restore;
+    HeadlessView view;
+    TGame game(view);
+    view.SetChecked(MenuItem::clvscl, true);
+    view.SetChecked(GetParam() == RuleSet::Tournament ? MenuItem::Turnajovpravidla1
+                                                      : MenuItem::Koneckdyhrnemethnout1,
+                    true);
+    game.Init();
+    setPosition(game, RulesDecide);
+    game.Skill[1] = SearchLevel;
+    for (const unsigned seed : {1u, 2u, 3u}) {
+        Rng::Global().Seed(seed);
+        TGame copy = game;
+        copy.ComputerMove();
+        ASSERT_EQ(copy.moves().size(), 1u);
+        const Move m = copy.moves()[0].move;
+        if (GetParam() == RuleSet::Tournament)
+            EXPECT_TRUE(m == Move::at(6, 4) || m == Move::at(0, 6)) << m.x() << " " << m.y();
+        else
+            EXPECT_EQ(m, Move::at(7, 6));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, MasterRules,
+                         testing::Values(RuleSet::Tumbrik, RuleSet::Tournament));
+
 } // namespace
