@@ -119,6 +119,10 @@ Reversi board game in Czech and English.
         <source>%1 je příliš dlouhý: tahy jedné partie mají nejvýše %2 znaků</source>
         <translation>%1 is too long: the moves of one game take at most %2 characters</translation>
     </message>
+    <message>
+        <source>%1: tah č. %2 (%3) přichází po konci hry; hra končí, když nemůže táhnout ani jeden z hráčů</source>
+        <translation>%1: move no. %2 (%3) comes after the end of the game; the game ends when neither player can move</translation>
+    </message>
 </context>
 <context>
     <name>HelpView</name>
@@ -569,6 +573,22 @@ Tumbrik</translation>
         <source>Soubor nastavení %1 je poškozený nebo ho nelze přečíst. Program začíná s výchozím nastavením a soubor změní, až nastavení uložíte.</source>
         <translation>The settings file %1 is damaged or cannot be read. The program starts with the default settings and changes the file when you save the settings.</translation>
     </message>
+    <message>
+        <source>Pravidla</source>
+        <translation>Rules</translation>
+    </message>
+    <message>
+        <source>Konec, když hráč nemůže táhnout</source>
+        <translation>End when a player cannot move</translation>
+    </message>
+    <message>
+        <source>Turnajová pravidla</source>
+        <translation>Tournament rules</translation>
+    </message>
+    <message>
+        <source>Hráč %1 nemá tah, hraje hráč %2</source>
+        <translation>Player %1 has no move, player %2 plays</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -782,6 +802,10 @@ Graduation project in programming</translation>
     <message>
         <source>Odehráno her: %1 (test přerušen)</source>
         <translation>Games played: %1 (test stopped)</translation>
+    </message>
+    <message>
+        <source>Pravidla: turnajová</source>
+        <translation>Rules: tournament</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -83,6 +84,25 @@ QString gameFilter()
 QString turnLine(unsigned player)
 {
     return QCoreApplication::translate("TForm1", "Na řadě je hráč %1").arg(QString::number(player));
+}
+
+// Tournament rules pass for a side without a move; the line says who had none.
+QString statusLine(const TGame& game, unsigned shownTurn)
+{
+    if (!game.ForcedPass()) return turnLine(shownTurn);
+    return QCoreApplication::translate("TForm1", "Hráč %1 nemá tah, hraje hráč %2")
+        .arg(QString::number(raw(game.lastMove()->player)), QString::number(game.CurrentPlayer));
+}
+
+// The status panel's fixed width holds the turn line in the form's font; a
+// longer line (a pass named in English, say) takes a smaller size, never two lines.
+void setOneLine(QLabel* label, const QString& text)
+{
+    int size = 11;
+    while (size > 7 && QFontMetrics(formFont(size)).horizontalAdvance(text) > label->width())
+        --size;
+    label->setFont(formFont(size));
+    label->setText(text);
 }
 
 QString resultText(std::uint8_t result)
@@ -170,6 +190,8 @@ void TForm1::setUpMenus()
         {MenuItem::Predloha3, ui->Predloha3},
         {MenuItem::PossibleCur, ui->PossibleCur},
         {MenuItem::PossibleOpp, ui->PossibleOpp},
+        {MenuItem::Koneckdyhrnemethnout1, ui->Koneckdyhrnemethnout1},
+        {MenuItem::Turnajovpravidla1, ui->Turnajovpravidla1},
     };
     for (const auto& [item, action] : items)
         items_[static_cast<std::size_t>(item)] = action;
@@ -180,6 +202,7 @@ void TForm1::setUpMenus()
         {ui->ClStart, ui->PcStart, ui->RandomStart},
         {ui->Automaticky1, ui->Klvesa1, ui->Poasovprodlev1},
         {ui->Predloha1, ui->Predloha2, ui->Predloha3},
+        {ui->Koneckdyhrnemethnout1, ui->Turnajovpravidla1},
     };
     for (const auto& members : groups) {
         auto* group = new QActionGroup(this);
@@ -221,8 +244,9 @@ void TForm1::connectHandlers()
     connect(ui->Novhra1, &QAction::triggered, this, &TForm1::Reset);
     connect(ui->Zpttah1, &QAction::triggered, this, &TForm1::Zpttah1Click);
     connect(ui->Znovu1, &QAction::triggered, this, &TForm1::Znovu1Click);
-    for (QAction* action : {ui->N8x8, ui->N10x10, ui->N12x12, ui->ClStart, ui->PcStart,
-                            ui->RandomStart, ui->Automaticky1, ui->Klvesa1})
+    for (QAction* action :
+         {ui->N8x8, ui->N10x10, ui->N12x12, ui->ClStart, ui->PcStart, ui->RandomStart,
+          ui->Automaticky1, ui->Klvesa1, ui->Koneckdyhrnemethnout1, ui->Turnajovpravidla1})
         connect(action, &QAction::triggered, this, [this, action] { SetItemClick(action); });
     connect(ui->clvscl, &QAction::triggered, this, [this] { clvsclClick(ui->clvscl); });
     connect(ui->clvspc, &QAction::triggered, this, [this] { clvspcClick(ui->clvspc); });
@@ -301,11 +325,12 @@ void TForm1::setTestMenusEnabled(bool enabled)
 
 void TForm1::UpdateStatus()
 {
-    ui->StaticText1->setText(QString::number(game_.StoneCount[1]));
-    ui->StaticText2->setText(QString::number(game_.StoneCount[2]));
+    // Once the game is over tournament rules give the empty cells to the winner.
+    ui->StaticText1->setText(QString::number(game_.FinalCount(1)));
+    ui->StaticText2->setText(QString::number(game_.FinalCount(2)));
     if (!game_.Busy) {
         shownTurn_ = game_.CurrentPlayer;
-        ui->StaticText3->setText(turnLine(shownTurn_));
+        setOneLine(ui->StaticText3, statusLine(game_, shownTurn_));
         return;
     }
     if (game_.Result == raw(GameResult::Open)) return;
@@ -971,7 +996,7 @@ void TForm1::restoreEntry(GameHistory::Entry entry)
 {
     GameHistory::restoreState(game_, std::move(entry.game));
     shownTurn_ = entry.shownTurn;
-    ui->StaticText3->setText(turnLine(shownTurn_));
+    setOneLine(ui->StaticText3, turnLine(shownTurn_));
     SetGaugePosition(0);
     game_.Draw();
     updateHistoryActions();

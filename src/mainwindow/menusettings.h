@@ -16,7 +16,7 @@ class QWidget;
 // and where the window stands. The defaults are the menus as the program
 // starts, with no place of its own for the window.
 struct MenuSettings {
-    // Board size, game type, who starts, both levels, recording.
+    // Board size, game type, who starts, both levels, recording, the rules.
     GameSettings game;
     // 1 "Předloha 1", 2 "Předloha2", 3 "Předloha 3 – vysoký kontrast".
     unsigned look = 1;

@@ -28,6 +28,7 @@ constexpr qint64 MaxSettingsSize = 64 * 1024;
 const std::array<const char*, 3> GameTypeWords = {"personVsPerson", "personVsComputer",
                                                   "computerVsComputer"};
 const std::array<const char*, 3> StarterWords = {"person", "computer", "random"};
+const std::array<const char*, 2> RuleWords = {"tumbrik", "tournament"};
 const std::array<const char*, 3> ConfirmationWords = {"automatic", "key", "delay"};
 
 const char* word(bool value)
@@ -148,6 +149,8 @@ std::string SettingsFile::text(const MenuSettings& s)
     line("level1", std::to_string(g.level1));
     line("level2", std::to_string(g.level2));
     line("recording", word(g.recording));
+    // Written only when chosen, so a file of the program's own rule stays as it always was.
+    if (g.rules != RuleSet::Tumbrik) line("ruleSet", RuleWords.at(raw(g.rules)));
     t += "\n[view]\n";
     line("look", std::to_string(s.look));
     line("possibleMoves", word(s.possibleCur));
@@ -195,6 +198,9 @@ std::optional<MenuSettings> SettingsFile::fromText(std::string_view text)
         take(v, "game/level1", levelIn, [&](long n) { g.level1 = static_cast<std::uint8_t>(n); }) &&
         take(v, "game/level2", levelIn, [&](long n) { g.level2 = static_cast<std::uint8_t>(n); }) &&
         take(v, "game/recording", boolean, [&](bool b) { g.recording = b; }) &&
+        take(
+            v, "game/ruleSet", [](std::string_view t) { return indexOf(t, RuleWords); },
+            [&](unsigned i) { g.rules = static_cast<RuleSet>(i); }) &&
         take(
             v, "view/look", [](std::string_view t) { return numberIn(t, 1, 3); },
             [&](long n) { s.look = static_cast<unsigned>(n); }) &&

@@ -56,6 +56,19 @@ protected:
     }
 
     TForm1 form;
+    // The save's one box, the older file byte for byte, and nothing left beside it.
+    void expectRefusedAndKept(const SmallDisk& disk, const QString& name, const QByteArray& older)
+    {
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].kind, MessageKind::Error);
+        EXPECT_EQ(messages[0].text, "Cannot create file " + name + ".");
+        QFile file(name);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), older);
+        EXPECT_EQ(disk.entries(),
+                  (QStringList{QStringLiteral("filler"), QStringLiteral("tumbrik.txt")}));
+    }
+
     std::vector<MessageRequest> messages;
 };
 
@@ -193,14 +206,7 @@ TEST_F(RecordTest, FullDiskShowsTheErrorAndKeepsTheOlderRecord)
     TFileDialog::presetAnswer(name);
     partsOf(form).Uloitzznam1->trigger();
 
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].kind, MessageKind::Error);
-    EXPECT_EQ(messages[0].text, "Cannot create file " + name + ".");
-    QFile file(name);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), older);
-    EXPECT_EQ(disk.entries(),
-              (QStringList{QStringLiteral("filler"), QStringLiteral("tumbrik.txt")}));
+    expectRefusedAndKept(disk, name, older);
     EXPECT_EQ(record(), header);
 }
 
@@ -225,14 +231,7 @@ TEST_F(RecordTest, FullDiskInAClosedFolderShowsTheErrorAndKeepsTheOlderRecord)
         partsOf(form).Uloitzznam1->trigger();
     }
 
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].kind, MessageKind::Error);
-    EXPECT_EQ(messages[0].text, "Cannot create file " + name + ".");
-    QFile file(name);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), older);
-    EXPECT_EQ(disk.entries(),
-              (QStringList{QStringLiteral("filler"), QStringLiteral("tumbrik.txt")}));
+    expectRefusedAndKept(disk, name, older);
 }
 
 TEST_F(RecordTest, CancelDoesNothing)

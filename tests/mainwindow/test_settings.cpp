@@ -185,6 +185,31 @@ TEST_F(SettingsTest, SavingWritesEveryMenuSettingAndThePlaceAsQSettingsReadsThem
     EXPECT_EQ(read.value(QStringLiteral("window/y")).toInt(), 45);
 }
 
+// The rules have a line of their own only when they are tournament rules, so
+// a file of the program's rule is the file it always was.
+TEST_F(SettingsTest, TournamentRulesAreKeptAndTheNextStartPlaysThem)
+{
+    {
+        TForm1& first = start();
+        partsOf(first).Turnajovpravidla1->trigger();
+        partsOf(first).Uloitnastaven1->trigger();
+        ASSERT_TRUE(messages.empty());
+        const std::string text = contents().toStdString();
+        EXPECT_NE(text.find("recording=false\nruleSet=tournament\n\n[view]"), std::string::npos)
+            << text;
+        forms.clear();
+    }
+    TForm1& form = start();
+    EXPECT_TRUE(partsOf(form).Turnajovpravidla1->isChecked());
+    EXPECT_FALSE(partsOf(form).Koneckdyhrnemethnout1->isChecked());
+    EXPECT_EQ(form.game().Rules, RuleSet::Tournament);
+
+    MenuSettings s;
+    s.game.rules = RuleSet::Tournament;
+    EXPECT_EQ(SettingsFile::fromText(SettingsFile::text(s)), s);
+    EXPECT_EQ(SettingsFile::text(MenuSettings()).find("ruleSet"), std::string::npos);
+}
+
 TEST_F(SettingsTest, AStartTakesThemUpBeforeItsFirstGame)
 {
     {
@@ -314,6 +339,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Damaged{"ALevelAboveTheHighest", "[game]\nlevel1=6\n"},
                     Damaged{"ALookThatIsNone", "[view]\nlook=4\n"},
                     Damaged{"AWordThatIsNone", "[game]\ngameType=chess\n"},
+                    Damaged{"RulesThatAreNone", "[game]\nruleSet=go\n"},
                     Damaged{"AModeThatIsNone", "[confirmation]\nmode=sometimes\n"},
                     Damaged{"ADelayOfNoTime", "[confirmation]\nmode=delay\ndelay=0\n"},
                     Damaged{"ADelayBeyondTenSeconds", "[confirmation]\ndelay=10.001\n"},

@@ -9,29 +9,11 @@
 
 #include "boardfixture.h"
 #include "engine/notation/boardtext.h"
+#include "gamestate.h"
 #include "play/gamehistory.h"
 #include "randomrestore.h"
 
 namespace {
-// What a restored position must bring back.
-struct State {
-    std::string board;
-    unsigned toMove, result, busy;
-    std::size_t moves;
-
-    bool operator==(const State& o) const
-    {
-        return board == o.board && toMove == o.toMove && result == o.result && busy == o.busy &&
-               moves == o.moves;
-    }
-};
-
-void PrintTo(const State& s, std::ostream* os)
-{
-    *os << "\n"
-        << s.board << "player " << s.toMove << " to move, result " << s.result << ", busy "
-        << s.busy << ", " << s.moves << " moves";
-}
 
 // A game played the way the window plays it, each step handed to the history.
 class HistoryTest : public testing::Test {
@@ -43,11 +25,7 @@ protected:
         game.Init();
     }
 
-    State state() const
-    {
-        return {notation::writeBoard(game), game.CurrentPlayer, game.Result, game.Busy,
-                game.moves().size()};
-    }
+    GameState state() const { return stateOf(game); }
 
     GameHistory::Entry entry() { return {GameHistory::stateOf(game), game.CurrentPlayer}; }
 
@@ -111,7 +89,7 @@ TEST_P(Scripts, EveryUndoAndRedoRestoresTheStateItNames)
 {
     Rng::Global().Seed(3);
     start(GetParam().type, GetParam().computerStarts);
-    std::vector<State> states{state()};
+    std::vector<GameState> states{state()};
     std::istringstream script(GetParam().steps);
     std::string token;
     while (script >> token) {
@@ -169,11 +147,11 @@ TEST_F(HistoryTest, UndoReopensAFinishedGame)
     start(MenuItem::clvscl);
     setPosition(game, {"12......", "........", "........", "........", "........", "........",
                        "......22", ".......2"});
-    const State before = state();
+    const GameState before = state();
     act('m');
     ASSERT_EQ(game.Result, raw(GameResult::Draw));
     act('p');
-    const State passedOver = state();
+    const GameState passedOver = state();
     act('u');
     EXPECT_EQ(state(), before);
     act('r');
@@ -183,7 +161,7 @@ TEST_F(HistoryTest, UndoReopensAFinishedGame)
 TEST_F(HistoryTest, RecordFilesEveryMoveWhateverItsGameType)
 {
     start(MenuItem::pcvspc);
-    const State start = state();
+    const GameState start = state();
     for (int i = 0; i < 3; ++i) {
         GameHistory::Entry before = entry();
         game.ComputerMove();
@@ -217,7 +195,7 @@ TEST_F(HistoryTest, AStateThatFailsTheCheckIsRefused)
     history.record(std::move(damaged));
     act('m');
     ASSERT_TRUE(history.canUndo());
-    const State now = state();
+    const GameState now = state();
     EXPECT_TRUE(history.undo(entry())) << "the last step is sound";
     EXPECT_FALSE(history.undo(entry()));
     EXPECT_FALSE(history.canUndo());

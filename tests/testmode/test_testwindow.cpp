@@ -190,10 +190,12 @@ TEST_F(TestWindow, HundredGamesOfTheLowestLevelsAllCount)
 }
 
 // The same series played on a headless game: what the report must count.
-TestTally replay(int games, unsigned tested, unsigned compared, std::uint64_t seed)
+TestTally replay(int games, unsigned tested, unsigned compared, std::uint64_t seed,
+                 MenuItem rules = MenuItem::Koneckdyhrnemethnout1)
 {
     Rng::Global().Seed(seed);
     HeadlessView view;
+    view.SetChecked(rules, true);
     TGame game(view);
     game.Init();
     game.NewGame(); // the press of "Testovat"
@@ -223,6 +225,22 @@ TestTally TestWindow::seededRun()
     Rng::Global().Seed(2024);
     run(QStringLiteral("40"), 2, 1);
     return expected;
+}
+
+// The run plays the rules of the menu, game for game as a headless series
+// does, and its report names tournament rules in one more line.
+TEST_F(TestWindow, TournamentRulesOfTheMenuArePlayedAndNamed)
+{
+    partsOf(form1).Turnajovpravidla1->trigger();
+    const TestTally expected = replay(30, 3, 2, 77, MenuItem::Turnajovpravidla1);
+    Rng::Global().Seed(77);
+    run(QStringLiteral("30"), 2, 1);
+    ASSERT_EQ(report().size(), 10);
+    EXPECT_EQ(report()[9], QStringLiteral("Pravidla: turnajová"));
+    EXPECT_EQ(valueOf(4), expected.testedWins);
+    EXPECT_EQ(valueOf(6), expected.comparedWins);
+    EXPECT_EQ(valueOf(7), expected.draws);
+    EXPECT_EQ(form1.game().Rules, RuleSet::Tournament);
 }
 
 TEST_F(TestWindow, SavesTheReportByteForByte)

@@ -67,6 +67,7 @@ struct MainWindowParts : FormParts {
     TUMBRIK_PART(QMenu, Skill1);
     TUMBRIK_PART(QMenu, Skill2);
     TUMBRIK_PART(QMenu, Zpsobpotvrzen1);
+    TUMBRIK_PART(QMenu, Pravidla1);
     TUMBRIK_PART(QAction, Novhra1);
     TUMBRIK_PART(QAction, Zpttah1);
     TUMBRIK_PART(QAction, Znovu1);
@@ -107,6 +108,8 @@ struct MainWindowParts : FormParts {
     TUMBRIK_PART(QAction, Automaticky1);
     TUMBRIK_PART(QAction, Klvesa1);
     TUMBRIK_PART(QAction, Poasovprodlev1);
+    TUMBRIK_PART(QAction, Koneckdyhrnemethnout1);
+    TUMBRIK_PART(QAction, Turnajovpravidla1);
     TUMBRIK_PART(QAction, Zvuk1);
     TUMBRIK_PART(QAction, Uloitnastaven1);
     TUMBRIK_PART(QAction, Obnovitvchoznastaven1);
