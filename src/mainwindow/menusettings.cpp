@@ -59,8 +59,8 @@ bool operator==(const MenuSettings& a, const MenuSettings& b)
     return g.boardSize == h.boardSize && g.gameType == h.gameType && g.starter == h.starter &&
            g.level1 == h.level1 && g.level2 == h.level2 && g.recording == h.recording &&
            a.look == b.look && a.possibleCur == b.possibleCur && a.possibleOpp == b.possibleOpp &&
-           a.lastMove == b.lastMove && a.sound == b.sound && a.confirmation == b.confirmation &&
-           a.position == b.position;
+           a.lastMove == b.lastMove && a.moveValues == b.moveValues && a.sound == b.sound &&
+           a.confirmation == b.confirmation && a.position == b.position;
 }
 
 MenuSettings menuSettingsOf(const QWidget& window)
@@ -76,6 +76,7 @@ MenuSettings menuSettingsOf(const QWidget& window)
     s.possibleCur = item(window, "PossibleCur")->isChecked();
     s.possibleOpp = item(window, "PossibleOpp")->isChecked();
     s.lastMove = item(window, "Vyznaitposledntah1")->isChecked();
+    s.moveValues = item(window, "Hodnocenitah1")->isChecked();
     s.sound = item(window, "Zvuk1")->isChecked();
     s.confirmation = static_cast<Confirmation>(checkedIn(window, Confirmations));
     return s;
@@ -93,6 +94,7 @@ void setMenus(QWidget& window, const MenuSettings& s)
     item(window, "PossibleCur")->setChecked(s.possibleCur);
     item(window, "PossibleOpp")->setChecked(s.possibleOpp);
     item(window, "Vyznaitposledntah1")->setChecked(s.lastMove);
+    item(window, "Hodnocenitah1")->setChecked(s.moveValues);
     item(window, "Zvuk1")->setChecked(s.sound);
     check(window, Confirmations, static_cast<unsigned>(s.confirmation));
 }

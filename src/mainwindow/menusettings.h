@@ -26,6 +26,8 @@ struct MenuSettings {
     bool possibleOpp = false;
     // "Vyznačit poslední tah".
     bool lastMove = false;
+    // "Hodnocení tahů".
+    bool moveValues = false;
     bool sound = false;
     Confirmation confirmation = Confirmation::Automatic;
     // The delay of "Po časové prodlevě..." belongs here, beside its mode.

@@ -35,6 +35,23 @@ void playMove(TGame& game, Move m)
     game.CheckEnd();
     if (gameOpen(game)) game.Busy = false;
 }
+
+// Plays m, refusing what the rules would not let the side to move play.
+void playChecked(TGame& game, Move m, unsigned number)
+{
+    const unsigned size = game.BoardSize;
+    if (!gameOpen(game))
+        throw NotationError(NotationError::Kind::GameOver, "A move after the end of the game",
+                            number, moveText(m, size));
+    if (!m.isPass() && (m.x() >= size || m.y() >= size ||
+                        !(game.Board(m.x(), m.y()) & markOf(game.CurrentPlayer))))
+        throw NotationError(NotationError::Kind::IllegalMove, "A move against the rules", number,
+                            moveText(m, size));
+    if (m.isPass())
+        game.PlayPass();
+    else
+        playMove(game, m);
+}
 } // namespace
 
 ReplayedGame replayGame(TGame& shown, const GameSettings& settings, const std::vector<Move>& moves)
@@ -50,24 +67,31 @@ ReplayedGame replayGame(TGame& shown, const GameSettings& settings, const std::v
     unsigned number = 0;
     for (const Move m : moves) {
         ++number;
-        const unsigned size = game.BoardSize;
-        if (!gameOpen(game))
-            throw NotationError(NotationError::Kind::GameOver, "A move after the end of the game",
-                                number, moveText(m, size));
-        if (!m.isPass() && (m.x() >= size || m.y() >= size ||
-                            !(game.Board(m.x(), m.y()) & markOf(game.CurrentPlayer))))
-            throw NotationError(NotationError::Kind::IllegalMove, "A move against the rules",
-                                number, moveText(m, size));
         GameHistory::Entry before{GameHistory::stateOf(game), shownTurn};
         before.game.setView(view);
-        if (m.isPass())
-            game.PlayPass();
-        else
-            playMove(game, m);
+        playChecked(game, m, number);
         history.noteStep(std::move(before), game);
         // The turn line keeps its text once the game is over.
         if (!game.Busy) shownTurn = game.CurrentPlayer;
     }
     game.setView(view);
     return ReplayedGame{std::move(game), std::move(history), shownTurn};
+}
+
+void playOn(TGame& game, const std::vector<GameMove>& line, std::size_t moveCount,
+            std::uint8_t& shownTurn)
+{
+    GameView& view = game.view();
+    HeadlessView quiet;
+    game.setView(quiet);
+    // The game's own view comes back also when a move is refused.
+    struct ViewBack {
+        TGame& game;
+        GameView& view;
+        ~ViewBack() { game.setView(view); }
+    } back{game, view};
+    for (std::size_t k = game.moves().size(); k < moveCount && k < line.size(); ++k) {
+        playChecked(game, line[k].move, static_cast<unsigned>(k + 1));
+        if (!game.Busy) shownTurn = game.CurrentPlayer;
+    }
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/gamemove.h"
 #include "engine/position/position.h"
 #include "engine/settings.h"
 #include "engine/tgame.h"
@@ -30,3 +31,10 @@ struct ReplayedGame {
 // GameOver for a move after the end, which comes as soon as either side has
 // no legal move.
 ReplayedGame replayGame(TGame& shown, const GameSettings& settings, const std::vector<Move>& moves);
+
+// Plays the moves of `line` past those the game has made, up to `moveCount`
+// moves, as turns of the window play them, with no drawing and no sound; the
+// turn line's player comes back in `shownTurn`. The line must be the game's
+// own continuation: a move it cannot play throws as replayGame does.
+void playOn(TGame& game, const std::vector<GameMove>& line, std::size_t moveCount,
+            std::uint8_t& shownTurn);

@@ -80,7 +80,7 @@ protected:
         const MainWindowParts ui = partsOf(form);
         for (QAction* item :
              {ui.N10x10, ui.pcvspc, ui.RandomStart, ui.stedn1, ui.mistr2, ui.Zaznam1, ui.Predloha3,
-              ui.PossibleCur, ui.PossibleOpp, ui.Vyznaitposledntah1, ui.Klvesa1})
+              ui.PossibleCur, ui.PossibleOpp, ui.Vyznaitposledntah1, ui.Hodnocenitah1, ui.Klvesa1})
             item->trigger();
         form.setSoundPlayer(std::make_unique<ShortSound>());
         ui.Zvuk1->trigger();
@@ -104,6 +104,7 @@ const char* const EverythingChanged = "[game]\n"
                                       "possibleMoves=true\n"
                                       "opponentMoves=true\n"
                                       "lastMove=true\n"
+                                      "moveValues=true\n"
                                       "\n"
                                       "[sound]\n"
                                       "enabled=true\n"
@@ -135,6 +136,7 @@ TEST(SettingsText, EveryStateOfTheMenusReadsBackAsItWasWritten)
                         s.possibleCur = states % 3 == 0;
                         s.possibleOpp = states % 4 == 0;
                         s.lastMove = states % 5 == 0;
+                        s.moveValues = states % 6 == 0;
                         s.sound = states % 7 == 0;
                         s.confirmation = static_cast<Confirmation>(confirmation);
                         if (states % 2) s.position = QPoint(-states, 3 * states);
