@@ -919,16 +919,26 @@ void TForm1::updateAnalysisActions()
 void TForm1::gameChanged()
 {
     analyst_->cancel();
-    if (!marks_.belongsTo(game_)) {
+    std::optional<Position> shown;
+    if (analysisOffered()) {
+        try {
+            shown = Position::from(game_);
+        } catch (const std::exception&) {
+            // A game that fails the rules core's check is not judged; what
+            // its moves do with it is the game's business, not the analyst's.
+        }
+    }
+    // A hint asked for before the first answer has no position yet.
+    if (!shown || (marks_.position && *marks_.position != *shown)) {
         marks_ = BoardMarks();
         hintAsked_ = false;
     }
+    marks_.position = shown;
     updateAnalysisActions();
     updateMoveList();
     showHintNote();
-    if (!analysisOffered()) return;
-    const Position position = Position::from(game_);
-    marks_.position = position;
+    if (!shown) return;
+    const Position& position = *shown;
     if (hintAsked_ && !marks_.hint) askHint(position);
     if (ui->Hodnocenitah1->isChecked() && marks_.values.empty()) askMoveValues(position);
     askGraph();
@@ -1064,7 +1074,13 @@ void TForm1::graphLineChanged(const std::vector<GameMove>& line)
 void TForm1::askGraph()
 {
     if (!moveList_ || !moveList_->isVisible()) return;
-    for (std::size_t k = 0; k < graphPositions_.size(); ++k) {
+    // The position on the board first, then the line from its start.
+    std::vector<std::size_t> order;
+    const std::size_t shown = game_.moves().size();
+    if (shown < graphPositions_.size()) order.push_back(shown);
+    for (std::size_t k = 0; k < graphPositions_.size(); ++k)
+        if (k != shown) order.push_back(k);
+    for (const std::size_t k : order) {
         if (graphValues_[k]) continue;
         const Position position = graphPositions_[k];
         analyst_->ask(
