@@ -20,10 +20,6 @@ QString signedNumber(int n)
     return n > 0 ? QStringLiteral("+%1").arg(n) : QString::number(n);
 }
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("BoardMarks", text);
-}
 } // namespace
 
 bool BoardMarks::belongsTo(const TGame& game) const
@@ -42,13 +38,16 @@ QString judgementText(const Judgement& value)
     case Judgement::Kind::Margin:
         return signedNumber(value.amount);
     case Judgement::Kind::Outcome:
-        return value.amount > 0 ? tr("výhra") : value.amount < 0 ? tr("prohra") : tr("remíza");
+        if (value.amount > 0) return QCoreApplication::translate("BoardMarks", "výhra");
+        if (value.amount < 0) return QCoreApplication::translate("BoardMarks", "prohra");
+        return QCoreApplication::translate("BoardMarks", "remíza");
     case Judgement::Kind::Estimate:
         break;
     }
     const double stones = value.stones();
     const QString number = QLocale().toString(std::abs(stones), 'f', 1);
-    return tr("odhad %1").arg((stones < 0 ? QStringLiteral("-") : QStringLiteral("+")) + number);
+    return QCoreApplication::translate("BoardMarks", "odhad %1")
+        .arg((stones < 0 ? QStringLiteral("-") : QStringLiteral("+")) + number);
 }
 
 QString cellValueText(const Judgement& value)

@@ -20,6 +20,9 @@ struct BoardMarks {
     std::optional<Position> position;
     std::optional<search::JudgedMove> hint;
     std::vector<search::JudgedMove> values;
+    // Every legal move with its value, once the analyst has answered; the
+    // hint and the values shown are taken from it.
+    std::optional<std::vector<search::JudgedMove>> judged;
 
     bool empty() const { return !hint && values.empty(); }
     bool belongsTo(const TGame& game) const;
@@ -33,6 +36,6 @@ QString judgementText(const search::Judgement& value);
 QString cellValueText(const search::Judgement& value);
 
 // Paints the marks onto the board's image, over what the renderer drew: a
-// frame of its own round the hinted cell, and each value in its cell, small
-// and at the foot, so that the stones' and hints' marks stay readable.
+// frame of its own round the hinted cell, and each value in its empty cell,
+// in small type, so that the hints' marks around it stay readable.
 void paintBoardMarks(QImage& image, const TGame& game, const BoardMarks& marks, bool highContrast);

@@ -937,11 +937,10 @@ void TForm1::gameChanged()
     updateAnalysisActions();
     updateMoveList();
     showHintNote();
-    if (!shown) return;
-    const Position& position = *shown;
-    if (hintAsked_ && !marks_.hint) askHint(position);
-    if (ui->Hodnocenitah1->isChecked() && marks_.values.empty()) askMoveValues(position);
-    askGraph();
+    const bool wanted = hintAsked_ || ui->Hodnocenitah1->isChecked();
+    if (shown && wanted && !marks_.judged) askMoves(*shown);
+    // The graph follows every game, whoever is to move, but not a test run's.
+    if (ui->Hra1->menuAction()->isEnabled() && !testRunning() && !moveInProgress()) askGraph();
 }
 
 void TForm1::Poradittah1Click()
@@ -954,22 +953,34 @@ void TForm1::Poradittah1Click()
         }
         hintAsked_ = true;
         gameChanged();
+        if (marks_.judged) showJudged();
     });
 }
 
-void TForm1::askHint(const Position& position)
+// One answer for both: the hint is the best of the moves' values, so the
+// frame never stands beside a cell of a higher value.
+void TForm1::askMoves(const Position& position)
 {
     analyst_->ask(
         [this, position](search::Judge& judge, SearchControl& control) -> Analyst::Answer {
-            const std::optional<search::JudgedMove> best = judge.best(position, control);
-            if (!best) return {};
-            return [this, position, best] {
+            std::optional<std::vector<search::JudgedMove>> judged = judge.moves(position, control);
+            if (!judged) return {};
+            return [this, position, judged = std::move(*judged)] {
                 if (!marks_.position || *marks_.position != position) return;
-                marks_.hint = best;
-                showHintNote();
-                redraw();
+                marks_.judged = judged;
+                showJudged();
             };
         });
+}
+
+void TForm1::showJudged()
+{
+    if (!marks_.judged) return;
+    marks_.values =
+        ui->Hodnocenitah1->isChecked() ? *marks_.judged : std::vector<search::JudgedMove>();
+    if (hintAsked_) marks_.hint = search::bestOf(*marks_.judged);
+    showHintNote();
+    redraw();
 }
 
 void TForm1::showHintNote()
@@ -989,22 +1000,8 @@ void TForm1::Hodnocenitah1Click()
     // The menu has inverted the mark.
     if (!ui->Hodnocenitah1->isChecked()) marks_.values.clear();
     gameChanged();
+    if (marks_.judged) showJudged();
     redraw();
-}
-
-void TForm1::askMoveValues(const Position& position)
-{
-    analyst_->ask([this, position](search::Judge& judge,
-                                   SearchControl& control) -> Analyst::Answer {
-        std::optional<std::vector<search::JudgedMove>> values = judge.moves(position, control);
-        if (!values) return {};
-        return [this, position, values = std::move(*values)] {
-            if (!marks_.position || *marks_.position != position || !ui->Hodnocenitah1->isChecked())
-                return;
-            marks_.values = values;
-            redraw();
-        };
-    });
 }
 
 void TForm1::Prbhhry1Click()

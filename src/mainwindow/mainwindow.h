@@ -216,8 +216,9 @@ private:
     void gameChanged();
     bool analysisOffered() const;
     void updateAnalysisActions();
-    void askHint(const Position& position);
-    void askMoveValues(const Position& position);
+    void askMoves(const Position& position);
+    // Shows what the analyst said of the moves as the menus ask for it.
+    void showJudged();
     void updateMoveList();
     void askGraph();
     void graphLineChanged(const std::vector<GameMove>& line);

@@ -146,6 +146,23 @@ TEST(Judge, AStoppedJudgeAnswersNothing)
     }
 }
 
+// A win of any margin above every evaluation, a bigger one higher; a known
+// win above an evaluation however good; of equals the first.
+TEST(Judgement, BestOfOrdersKindsAsTheSearchDoes)
+{
+    using K = Judgement::Kind;
+    auto move = [](unsigned x) { return Move::at(x, 0); };
+    const std::vector<search::JudgedMove> moves = {
+        {move(0), {K::Estimate, 900}}, {move(1), {K::Margin, 0}},     {move(2), {K::Outcome, 1}},
+        {move(3), {K::Margin, 2}},     {move(4), {K::Margin, 2}},     {move(5), {K::Margin, -30}},
+        {move(6), {K::Outcome, -1}},   {move(7), {K::Estimate, -900}}};
+    EXPECT_EQ(search::bestOf(moves)->move, move(3));
+    EXPECT_EQ(search::bestOf({moves[0], moves[1], moves[7]})->move, move(0));
+    EXPECT_EQ(search::bestOf({moves[5], moves[6], moves[7]})->move, move(7));
+    EXPECT_EQ(search::bestOf({moves[5], moves[6]})->move, move(6)) << "a loss by 30 is worse";
+    EXPECT_FALSE(search::bestOf({}));
+}
+
 TEST(Judgement, FlippedAndInStones)
 {
     const Judgement margin{Judgement::Kind::Margin, 4};

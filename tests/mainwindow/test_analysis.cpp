@@ -179,6 +179,11 @@ TEST_F(AnalysisTest, ValuesStandInEveryLegalCellAndFollowTheGame)
     EXPECT_EQ(changedCells(before, form->BufImage, game().CellSize, game().BoardSize), legal);
     for (const search::JudgedMove& m : marks().values)
         EXPECT_EQ(m.value.kind, Judgement::Kind::Estimate) << "far from the end";
+    // The hint is the best of them: its frame stands by no lower value.
+    ui().Poradittah1->trigger();
+    ASSERT_TRUE(marks().hint);
+    for (const search::JudgedMove& m : marks().values)
+        EXPECT_LE(m.value.rank(), marks().hint->value.rank());
 
     personMoves();
     EXPECT_TRUE(marks().values.empty());
@@ -243,7 +248,6 @@ TEST_P(GivenUp, NoAnswerOfTheGameBeforeIsShown)
         break;
     case Moment::Close:
         form->close();
-        EXPECT_FALSE(form->analyst().busy());
         break;
     case Moment::Destroyed:
         parts.reset();

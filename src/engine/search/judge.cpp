@@ -48,49 +48,59 @@ Judgement forMover(const Position& before, const Position& after, Judgement valu
 Judge::Judge(std::uint64_t nodes) : nodes_(nodes), searcher_(std::make_unique<Searcher>()) {}
 Judge::~Judge() = default;
 
-std::optional<Judgement> Judge::searched(const Position& p, SearchControl& control,
-                                         std::optional<Move>* chosen)
+std::optional<Judgement> Judge::searched(const Position& p, SearchControl& control)
 {
     Position at = p;
     // A side with one move has nothing to search: its value is that of the
     // position after it, which may be the end.
     bool flipped = false;
-    std::optional<Move> first;
     for (;;) {
         if (control.stop) return std::nullopt;
-        if (at.isOver()) {
-            const Judgement end{Judgement::Kind::Margin, at.margin(p.toMove())};
-            if (chosen) *chosen = first;
-            return end;
-        }
+        if (at.isOver()) return Judgement{Judgement::Kind::Margin, at.margin(p.toMove())};
         const std::vector<Move> moves = legalOf(at);
         if (moves.size() > 1) break;
-        if (!first) first = moves.front();
         const Position next = at.play(moves.front());
         if (next.toMove() != at.toMove()) flipped = !flipped;
         at = next;
     }
     const std::vector<Move> order = legalOf(at);
-    const Move move = searcher_->bestMove(at, order, nodes_, control);
+    searcher_->bestMove(at, order, nodes_, control);
     if (control.stop) return std::nullopt;
-    const SearchStats& s = searcher_->lastSearch();
-    const Judgement value = judgementOf(s);
-    if (chosen) *chosen = first ? first : std::optional<Move>(move);
+    const Judgement value = judgementOf(searcher_->lastSearch());
     return flipped ? value.flipped() : value;
 }
 
 std::optional<Judgement> Judge::position(const Position& p, SearchControl& control)
 {
-    return searched(p, control, nullptr);
+    return searched(p, control);
+}
+
+int Judgement::rank() const
+{
+    switch (kind) {
+    case Kind::Margin:
+        return amount > 0 ? WinScore + amount : amount < 0 ? -WinScore + amount : 0;
+    case Kind::Outcome:
+        return amount > 0 ? WinScore : amount < 0 ? -WinScore : 0;
+    case Kind::Estimate:
+        break;
+    }
+    return amount;
+}
+
+std::optional<JudgedMove> bestOf(const std::vector<JudgedMove>& moves)
+{
+    std::optional<JudgedMove> best;
+    for (const JudgedMove& m : moves)
+        if (!best || m.value.rank() > best->value.rank()) best = m;
+    return best;
 }
 
 std::optional<JudgedMove> Judge::best(const Position& p, SearchControl& control)
 {
-    if (p.isOver()) return std::nullopt;
-    std::optional<Move> move;
-    const std::optional<Judgement> value = searched(p, control, &move);
-    if (!value || !move) return std::nullopt;
-    return JudgedMove{*move, *value};
+    const std::optional<std::vector<JudgedMove>> judged = moves(p, control);
+    if (!judged) return std::nullopt;
+    return bestOf(*judged);
 }
 
 std::optional<std::vector<JudgedMove>> Judge::moves(const Position& p, SearchControl& control)
@@ -107,7 +117,7 @@ std::optional<std::vector<JudgedMove>> Judge::moves(const Position& p, SearchCon
     }
     for (const Move m : legalOf(p)) {
         const Position after = p.play(m);
-        const std::optional<Judgement> value = searched(after, control, nullptr);
+        const std::optional<Judgement> value = searched(after, control);
         if (!value) return std::nullopt;
         judged.push_back({m, forMover(p, after, *value)});
     }

@@ -27,6 +27,9 @@ struct Judgement {
     int amount = 0;
 
     bool exact() const { return kind != Kind::Estimate; }
+    // Orders judgements of different kinds as the search orders its scores:
+    // any win above every evaluation, a bigger one higher, a draw at 0.
+    int rank() const;
     // The same judgement for the other side.
     Judgement flipped() const { return {kind, -amount}; }
     // Roughly stones for the side, for a graph: an outcome counts one stone.
@@ -43,10 +46,14 @@ struct JudgedMove {
     Judgement value;
 };
 
+// The first of the moves of the highest rank; nothing when there is none.
+std::optional<JudgedMove> bestOf(const std::vector<JudgedMove>& moves);
+
 // The searching level's view of positions, for the hint, the values of the
 // moves and the graph of a game: the search and the solver of a level-5 move
-// on the same budgets. One judge runs one question at a time; every answer
-// waits for nothing but its own search, and a stop gives up with nothing.
+// on the same budgets, a move judged by the search of the position after it. One judge runs one
+// question at a time; every answer waits for nothing but its own search, and a stop gives up with
+// nothing.
 class Judge {
 public:
     explicit Judge(std::uint64_t nodes = DefaultNodes);
@@ -56,16 +63,14 @@ public:
 
     // The position's value for the side to move; a finished game its margin.
     std::optional<Judgement> position(const Position& p, SearchControl& control);
-    // The move a level-5 search plays, of the legal moves in scan order, and
-    // its value; nothing for a finished game.
+    // The move of the best value (bestOf the moves), nothing for a finished game.
     std::optional<JudgedMove> best(const Position& p, SearchControl& control);
     // Every legal move of the side to move, in scan order (a pass alone where
     // it must pass), each with its value; exact by the solver near the end.
     std::optional<std::vector<JudgedMove>> moves(const Position& p, SearchControl& control);
 
 private:
-    std::optional<Judgement> searched(const Position& p, SearchControl& control,
-                                      std::optional<Move>* chosen);
+    std::optional<Judgement> searched(const Position& p, SearchControl& control);
 
     std::uint64_t nodes_;
     std::unique_ptr<Searcher> searcher_;
