@@ -928,7 +928,8 @@ void TForm1::gameChanged()
             // its moves do with it is the game's business, not the analyst's.
         }
     }
-    // A hint asked for before the first answer has no position yet.
+    // The marks of another position go; a position asked about before its
+    // first answer keeps what was asked.
     if (!shown || (marks_.position && *marks_.position != *shown)) {
         marks_ = BoardMarks();
         hintAsked_ = false;
@@ -1097,7 +1098,11 @@ void TForm1::askGraph()
 
 void TForm1::seekMove(std::size_t moves)
 {
-    if (!historyAvailable() || moves == game_.moves().size()) return;
+    if (!historyAvailable() || moves == game_.moves().size()) {
+        // The click selected a row; the mark goes back to the position shown.
+        updateMoveList();
+        return;
+    }
     const std::vector<GameMove> line = history_.lineMoves(game_);
     std::optional<GameHistory::Seek> found = history_.seek(currentEntry(), moves);
     if (!found) {
