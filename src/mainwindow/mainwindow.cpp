@@ -938,8 +938,10 @@ void TForm1::gameChanged()
     updateAnalysisActions();
     updateMoveList();
     showHintNote();
-    const bool wanted = hintAsked_ || ui->Hodnocenitah1->isChecked();
-    if (shown && wanted && !marks_.judged) askMoves(*shown);
+    if (shown && ui->Hodnocenitah1->isChecked() && !marks_.judged)
+        askMoves(*shown);
+    else if (shown && hintAsked_ && !marks_.hint)
+        askChoice(*shown);
     // The graph follows every game, whoever is to move, but not a test run's.
     if (ui->Hra1->menuAction()->isEnabled() && !testRunning() && !moveInProgress()) askGraph();
 }
@@ -958,8 +960,24 @@ void TForm1::Poradittah1Click()
     });
 }
 
-// One answer for both: the hint is the best of the moves' values, so the
-// frame never stands beside a cell of a higher value.
+// Without the values of the moves, the hint is the move of one level-5 search.
+void TForm1::askChoice(const Position& position)
+{
+    analyst_->ask(
+        [this, position](search::Judge& judge, SearchControl& control) -> Analyst::Answer {
+            const std::optional<search::JudgedMove> played = judge.choice(position, control);
+            if (!played) return {};
+            return [this, position, played] {
+                if (!marks_.position || *marks_.position != position || marks_.judged) return;
+                marks_.hint = played;
+                showHintNote();
+                redraw();
+            };
+        });
+}
+
+// With them, the hint is the best of them, so that its frame never stands
+// beside a cell of a higher value.
 void TForm1::askMoves(const Position& position)
 {
     analyst_->ask(

@@ -216,6 +216,7 @@ private:
     void gameChanged();
     bool analysisOffered() const;
     void updateAnalysisActions();
+    void askChoice(const Position& position);
     void askMoves(const Position& position);
     // Shows what the analyst said of the moves as the menus ask for it.
     void showJudged();

@@ -87,6 +87,14 @@ TEST_P(JudgeNearTheEnd, EveryMoveCarriesItsExactMargin)
     ASSERT_TRUE(chosen);
     EXPECT_EQ(chosen->value, (Judgement{Judgement::Kind::Margin, best}));
     EXPECT_EQ(judge.position(p, control), chosen->value);
+    const auto played = judge.choice(p, control);
+    ASSERT_TRUE(played);
+    EXPECT_EQ(played->value, chosen->value);
+    const auto found = std::find_if(moves->begin(), moves->end(), [&](const search::JudgedMove& m) {
+        return m.move == played->move;
+    });
+    ASSERT_NE(found, moves->end());
+    EXPECT_EQ(found->value, chosen->value) << "the search plays a best move";
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, JudgeNearTheEnd,
@@ -114,6 +122,10 @@ TEST(Judge, EarlyPositionsAreEstimatedForEveryLegalMove)
     ASSERT_TRUE(chosen);
     EXPECT_TRUE(p.legalMoves(p.toMove()).contains(chosen->move));
     EXPECT_FALSE(chosen->value.exact());
+    const auto played = judge.choice(p, control);
+    ASSERT_TRUE(played);
+    EXPECT_TRUE(p.legalMoves(p.toMove()).contains(played->move));
+    EXPECT_EQ(played->value.kind, Judgement::Kind::Estimate);
 }
 
 TEST(Judge, AFinishedGameHasItsMarginAndNoMove)
@@ -129,6 +141,7 @@ TEST(Judge, AFinishedGameHasItsMarginAndNoMove)
     EXPECT_EQ(judge.position(p, control),
               (Judgement{Judgement::Kind::Margin, p.margin(p.toMove())}));
     EXPECT_FALSE(judge.best(p, control));
+    EXPECT_FALSE(judge.choice(p, control));
     EXPECT_FALSE(judge.moves(p, control));
 }
 
@@ -142,6 +155,7 @@ TEST(Judge, AStoppedJudgeAnswersNothing)
     for (const Position& p : {early, late}) {
         EXPECT_FALSE(judge.position(p, control));
         EXPECT_FALSE(judge.best(p, control));
+        EXPECT_FALSE(judge.choice(p, control));
         EXPECT_FALSE(judge.moves(p, control));
     }
 }

@@ -96,6 +96,21 @@ std::optional<JudgedMove> bestOf(const std::vector<JudgedMove>& moves)
     return best;
 }
 
+std::optional<JudgedMove> Judge::choice(const Position& p, SearchControl& control)
+{
+    if (p.isOver()) return std::nullopt;
+    const std::vector<Move> order = legalOf(p);
+    if (order.size() == 1) {
+        // Nothing to choose: the value is that of the position after the move.
+        const std::optional<std::vector<JudgedMove>> judged = moves(p, control);
+        if (!judged) return std::nullopt;
+        return judged->front();
+    }
+    const Move move = searcher_->bestMove(p, order, nodes_, control);
+    if (control.stop) return std::nullopt;
+    return JudgedMove{move, judgementOf(searcher_->lastSearch())};
+}
+
 std::optional<JudgedMove> Judge::best(const Position& p, SearchControl& control)
 {
     const std::optional<std::vector<JudgedMove>> judged = moves(p, control);

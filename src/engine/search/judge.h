@@ -65,6 +65,10 @@ public:
     std::optional<Judgement> position(const Position& p, SearchControl& control);
     // The move of the best value (bestOf the moves), nothing for a finished game.
     std::optional<JudgedMove> best(const Position& p, SearchControl& control);
+    // The move that a level-5 search of the position plays, of the legal moves
+    // in scan order, with the value that search gives the position: one search
+    // instead of one per move.
+    std::optional<JudgedMove> choice(const Position& p, SearchControl& control);
     // Every legal move of the side to move, in scan order (a pass alone where
     // it must pass), each with its value; exact by the solver near the end.
     std::optional<std::vector<JudgedMove>> moves(const Position& p, SearchControl& control);
