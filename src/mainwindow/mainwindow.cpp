@@ -272,6 +272,8 @@ void TForm1::FormCreate()
     game_.Init();
     UpdateStatus();
     updateGameFileActions();
+    // "Hodnocení tahů" kept in the settings file shows from the first position.
+    gameChanged();
 }
 
 QAction* TForm1::actionOf(MenuItem item) const
@@ -597,6 +599,8 @@ void TForm1::Obnovitvchoznastaven1Click()
 {
     showingErrors(this, [this] {
         applyMenuSettings(MenuSettings());
+        marks_.values.clear();
+        gameChanged();
         redraw();
         SettingsFile::remove(SettingsFile::path());
     });

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
@@ -344,6 +345,27 @@ TEST_F(SettingsTest, SoundOnInTheFileIsOnFromTheStart)
     put("[sound]\nenabled=true\n");
     TForm1& form = start();
     EXPECT_TRUE(partsOf(form).Zvuk1->isChecked());
+}
+
+// The values of the moves from the first position on, and gone at once with
+// the defaults.
+TEST_F(SettingsTest, MoveValuesInTheFileShowFromTheStartAndGoWithTheDefaults)
+{
+    put("[view]\nmoveValues=true\n");
+    TForm1& form = start();
+    const MainWindowParts ui = partsOf(form);
+    EXPECT_TRUE(ui.Hodnocenitah1->isChecked());
+    show(form);
+    QElapsedTimer waited;
+    waited.start();
+    while (form.boardMarks().values.empty() && waited.elapsed() < 60000)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(form.boardMarks().values.size(), 4u) << "the four moves of the start";
+    const QImage withValues = form.BufImage.copy();
+    ui.Obnovitvchoznastaven1->trigger();
+    EXPECT_FALSE(ui.Hodnocenitah1->isChecked());
+    EXPECT_TRUE(form.boardMarks().values.empty());
+    EXPECT_FALSE(form.BufImage == withValues) << "drawn again without them";
 }
 
 TEST_F(SettingsTest, AFullDiskKeepsTheOldFileWhole)
