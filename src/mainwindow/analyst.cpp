@@ -28,6 +28,8 @@ Analyst::~Analyst()
     }
     wake_.notify_all();
     thread_->wait();
+    while (!finished_.load(std::memory_order_acquire))
+        QThread::yieldCurrentThread();
 }
 
 void Analyst::ask(Question question)
@@ -54,6 +56,14 @@ bool Analyst::busy() const
 }
 
 void Analyst::run()
+{
+    answerAll();
+    // QThread::wait orders nothing that a race checker can see; this flag,
+    // set when the queue's lock is no longer touched, does.
+    finished_.store(true, std::memory_order_release);
+}
+
+void Analyst::answerAll()
 {
     // Made here, so that its tables belong to the thread that uses them.
     search::Judge judge;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QObject>
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -56,6 +57,7 @@ private:
         std::uint64_t generation;
     };
     void run();
+    void answerAll();
     void deliver(std::uint64_t generation, const Answer& answer);
 
     mutable std::mutex mutex_;
@@ -64,6 +66,7 @@ private:
     SearchControl* answering_ = nullptr;
     bool working_ = false;
     bool quit_ = false;
+    std::atomic<bool> finished_{false};
     // Read and written on the window's thread alone.
     std::uint64_t generation_ = 0;
     std::unique_ptr<QThread> thread_;

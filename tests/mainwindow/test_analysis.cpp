@@ -257,8 +257,16 @@ TEST_P(GivenUp, NoAnswerOfTheGameBeforeIsShown)
     if (GetParam() != Moment::Close) {
         ASSERT_FALSE(Position::from(game()) == asked);
     }
-    settle();
-    EXPECT_TRUE(marks().empty() || marks().belongsTo(game()));
+    // Whatever comes in the next seconds belongs to the game on the board;
+    // the new position's own values may take longer than that.
+    bool stale = false;
+    waitFor(
+        [&] {
+            stale = stale || !(marks().empty() || marks().belongsTo(game()));
+            return stale;
+        },
+        3000);
+    EXPECT_FALSE(stale);
     if (GetParam() == Moment::Close) {
         EXPECT_TRUE(marks().values.empty());
     }
