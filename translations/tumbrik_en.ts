@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="cs">
 <context>
+    <name>BoardMarks</name>
+    <message>
+        <source>výhra</source>
+        <translation>win</translation>
+    </message>
+    <message>
+        <source>prohra</source>
+        <translation>loss</translation>
+    </message>
+    <message>
+        <source>remíza</source>
+        <translation>draw</translation>
+    </message>
+    <message>
+        <source>odhad %1</source>
+        <translation>estimate %1</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Použití: tumbrik [--help | --version]
@@ -140,6 +159,41 @@ Reversi board game in Czech and English.
     <message>
         <source>Neznámá chyba</source>
         <translation>Unknown error</translation>
+    </message>
+</context>
+<context>
+    <name>MoveListWindow</name>
+    <message>
+        <source>Průběh hry</source>
+        <translation>Move List</translation>
+    </message>
+    <message>
+        <source>Tah</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>Hráč</source>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <source>Pole</source>
+        <translation>Cell</translation>
+    </message>
+    <message>
+        <source>Otočeno</source>
+        <translation>Turned</translation>
+    </message>
+    <message>
+        <source>pas</source>
+        <translation>pass</translation>
+    </message>
+    <message>
+        <source>Hodnota pro hráče 1</source>
+        <translation>Value for player 1</translation>
+    </message>
+    <message>
+        <source>začátek</source>
+        <translation>start</translation>
     </message>
 </context>
 <context>
@@ -588,6 +642,26 @@ Tumbrik</translation>
     <message>
         <source>Hráč %1 nemá tah, hraje hráč %2</source>
         <translation>Player %1 has no move, player %2 plays</translation>
+    </message>
+    <message>
+        <source>Poradit tah</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>Průběh hry</source>
+        <translation>Move List</translation>
+    </message>
+    <message>
+        <source>Hodnocení tahů</source>
+        <translation>Move Values</translation>
+    </message>
+    <message>
+        <source>Nejlepší tah %1: %2</source>
+        <translation>Best move %1: %2</translation>
     </message>
 </context>
 <context>

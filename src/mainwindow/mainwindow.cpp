@@ -34,14 +34,19 @@
 #include "dialogs/aboutbox.h"
 #include "dialogs/helpwindow.h"
 #include "engine/levels.h"
+#include "engine/notation/cellname.h"
+#include "engine/search/judge.h"
+#include "mainwindow/analyst.h"
 #include "mainwindow/delaydialog.h"
 #include "mainwindow/gamefile.h"
 #include "mainwindow/menusettings.h"
+#include "mainwindow/movelistwindow.h"
 #include "mainwindow/recordfile.h"
 #include "mainwindow/searchthread.h"
 #include "mainwindow/settingsfile.h"
 #include "mainwindow/shownboard.h"
 #include "mainwindow/testrunwindow.h"
+#include "play/replay.h"
 #include "ui_mainwindow.h"
 
 namespace {
@@ -123,7 +128,8 @@ TForm1::TForm1(QWidget* parent)
       SaveDialog1(TFileDialog::Mode::Save, this), OpenDialog1(TFileDialog::Mode::Open, this),
       SaveGameDialog(TFileDialog::Mode::Save, this), OpenGameDialog(TFileDialog::Mode::Open, this),
       ui(new Ui::TForm1), bufCanvas_(BufImage), game_(*this), mediaPlayer_(makeSoundPlayer()),
-      requests_([this](const RequestQueue::Action& run) { showingErrors(this, run); })
+      requests_([this](const RequestQueue::Action& run) { showingErrors(this, run); }),
+      analyst_(std::make_unique<Analyst>())
 {
     ui->setupUi(this);
     // A close waits for a test run until its report is written.
@@ -274,6 +280,10 @@ void TForm1::connectHandlers()
     connect(ui->Vyznaitposledntah1, &QAction::triggered, this, &TForm1::Vyznaitposledntah1Click);
     connect(ui->Zvuk1, &QAction::triggered, this, &TForm1::Zvuk1Click);
 
+    connect(ui->Poradittah1, &QAction::triggered, this, &TForm1::Poradittah1Click);
+    connect(ui->Prbhhry1, &QAction::triggered, this, &TForm1::Prbhhry1Click);
+    connect(ui->Hodnocenitah1, &QAction::triggered, this, &TForm1::Hodnocenitah1Click);
+
     connect(ui->Pravidlahry1, &QAction::triggered, this, &TForm1::Pravidlahry1Click);
     connect(ui->Pravidlahry2, &QAction::triggered, this, &TForm1::Pravidlahry2Click);
     connect(ui->Odkazy1, &QAction::triggered, this, &TForm1::Odkazy1Click);
@@ -287,6 +297,8 @@ void TForm1::FormCreate()
     game_.Init();
     UpdateStatus();
     updateGameFileActions();
+    // "Hodnocení tahů" kept in the settings file shows from the first position.
+    gameChanged();
 }
 
 QAction* TForm1::actionOf(MenuItem item) const
@@ -321,6 +333,7 @@ void TForm1::setTestMenusEnabled(bool enabled)
     // A loaded game would replace the one that the test window plays.
     ui->Nastpartii1->setEnabled(enabled);
     updateHistoryActions();
+    gameChanged();
 }
 
 void TForm1::UpdateStatus()
@@ -347,8 +360,10 @@ void TForm1::Reset()
 
 void TForm1::newGame()
 {
+    analyst_->cancel();
     game_.NewGame();
     history_.clear();
+    gameChanged();
     game_.Draw();
     updateHistoryActions();
     UpdateStatus();
@@ -391,11 +406,14 @@ template <typename Turn> void TForm1::takeTurn(Turn turn)
     // A move of the computer that was due waits for this turn's outcome.
     giveUpAutoMove();
     GameHistory::Entry before = currentEntry();
+    // Nothing is asked while the move is made: it has every core it wants.
+    analyst_->cancel();
     {
         const RequestQueue::Scope scope(requests_, RequestQueue::Part::Turn);
         turn();
     }
     history_.noteStep(std::move(before), game_);
+    gameChanged();
     updateHistoryActions();
     emit moveEnded();
     UpdateStatus();
@@ -421,6 +439,7 @@ void TForm1::passTurn()
     GameHistory::Entry before = currentEntry();
     game_.PassTurn();
     history_.noteStep(std::move(before), game_);
+    gameChanged();
     updateHistoryActions();
     UpdateStatus();
     scheduleAutoMove();
@@ -841,6 +860,8 @@ void TForm1::Obnovitvchoznastaven1Click()
 {
     showingErrors(this, [this] {
         applyMenuSettings(MenuSettings());
+        marks_.values.clear();
+        gameChanged();
         redraw();
         SettingsFile::remove(SettingsFile::path());
     });
@@ -955,6 +976,8 @@ void TForm1::closeEvent(QCloseEvent* event)
 
 void TForm1::FormClose()
 {
+    analyst_->cancel();
+    if (moveList_) moveList_->close();
     if (!testWindow_ || !testWindow_->WindowShown()) return;
     // No run is active when a close gets here: there is nothing to wait for.
     testWindow_->stopRun();
@@ -998,6 +1021,7 @@ void TForm1::restoreEntry(GameHistory::Entry entry)
     shownTurn_ = entry.shownTurn;
     setOneLine(ui->StaticText3, turnLine(shownTurn_));
     SetGaugePosition(0);
+    gameChanged();
     game_.Draw();
     updateHistoryActions();
     UpdateStatus();
@@ -1016,6 +1040,7 @@ void TForm1::updateHistoryActions()
     ui->Zpttah1->setEnabled(available && history_.canUndo());
     ui->Znovu1->setEnabled(available && history_.canRedo());
     updateGameFileActions();
+    updateAnalysisActions();
 }
 
 bool TForm1::isHistoryShortcut(const QKeyEvent& event) const
@@ -1083,7 +1108,11 @@ void TForm1::Draw(const TGame& game)
 {
     if (QuietRun()) return;
     ui->Image1->matchPixelRatio(BufImage);
-    renderBoard(bufCanvas_, game, look(), dottedStone(game));
+    const BoardLook shown = look();
+    renderBoard(bufCanvas_, game, shown, dottedStone(game));
+    // An answer about another position, or a test run's game, shows nothing.
+    if (!marks_.empty() && !testRunning() && marks_.belongsTo(game))
+        paintBoardMarks(BufImage, game, marks_, shown.highContrast);
     // A test run's games are not the person's: no cursor over them.
     const std::optional<TGame::CellPos> cursor =
         testRunning() ? std::nullopt : cursor_.cell(game.BoardSize);
@@ -1149,4 +1178,234 @@ bool TForm1::RunSearch(SearchControl& control, const std::function<void()>& work
 bool TForm1::QuietRun() const
 {
     return testWindow_ && testWindow_->QuietRun();
+}
+
+bool TForm1::analysisOffered() const
+{
+    return ui->Hra1->menuAction()->isEnabled() && !testRunning() && !moveInProgress() &&
+           GameHistory::personsStep(game_);
+}
+
+void TForm1::updateAnalysisActions()
+{
+    const bool offered = analysisOffered();
+    ui->Poradittah1->setEnabled(offered);
+    ui->Hodnocenitah1->setEnabled(offered);
+}
+
+void TForm1::gameChanged()
+{
+    analyst_->cancel();
+    std::optional<Position> shown;
+    if (analysisOffered()) {
+        try {
+            shown = Position::from(game_, game_.Rules);
+        } catch (const std::exception&) {
+            // A game that fails the rules core's check is not judged; what
+            // its moves do with it is the game's business, not the analyst's.
+        }
+    }
+    // The marks of another position go; a position asked about before its
+    // first answer keeps what was asked.
+    if (!shown || (marks_.position && *marks_.position != *shown)) {
+        marks_ = BoardMarks();
+        hintAsked_ = false;
+    }
+    marks_.position = shown;
+    updateAnalysisActions();
+    updateMoveList();
+    showHintNote();
+    if (shown && ui->Hodnocenitah1->isChecked() && !marks_.judged)
+        askMoves(*shown);
+    else if (shown && hintAsked_ && !marks_.hint)
+        askChoice(*shown);
+    // The graph follows every game, whoever is to move, but not a test run's.
+    if (ui->Hra1->menuAction()->isEnabled() && !testRunning() && !moveInProgress()) askGraph();
+}
+
+void TForm1::Poradittah1Click()
+{
+    showingErrors(this, [this] {
+        if (!analysisOffered()) return;
+        if (marks_.hint && marks_.belongsTo(game_)) {
+            showHintNote();
+            return;
+        }
+        hintAsked_ = true;
+        gameChanged();
+        if (marks_.judged) showJudged();
+    });
+}
+
+// Without the values of the moves, the hint is the move of one level-5 search.
+void TForm1::askChoice(const Position& position)
+{
+    analyst_->ask(
+        [this, position](search::Judge& judge, SearchControl& control) -> Analyst::Answer {
+            const std::optional<search::JudgedMove> played = judge.choice(position, control);
+            if (!played) return {};
+            return [this, position, played] {
+                if (!marks_.position || *marks_.position != position || marks_.judged) return;
+                marks_.hint = played;
+                showHintNote();
+                redraw();
+            };
+        });
+}
+
+// With them, the hint is the best of them, so that its frame never stands
+// beside a cell of a higher value.
+void TForm1::askMoves(const Position& position)
+{
+    analyst_->ask(
+        [this, position](search::Judge& judge, SearchControl& control) -> Analyst::Answer {
+            std::optional<std::vector<search::JudgedMove>> judged = judge.moves(position, control);
+            if (!judged) return {};
+            return [this, position, judged = std::move(*judged)] {
+                if (!marks_.position || *marks_.position != position) return;
+                marks_.judged = judged;
+                showJudged();
+            };
+        });
+}
+
+void TForm1::showJudged()
+{
+    if (!marks_.judged) return;
+    marks_.values =
+        ui->Hodnocenitah1->isChecked() ? *marks_.judged : std::vector<search::JudgedMove>();
+    if (hintAsked_) marks_.hint = search::bestOf(*marks_.judged);
+    showHintNote();
+    redraw();
+}
+
+void TForm1::showHintNote()
+{
+    QString text;
+    if (marks_.hint && marks_.belongsTo(game_))
+        text =
+            tr("Nejlepší tah %1: %2")
+                .arg(QString::fromStdString(notation::cellName(marks_.hint->move, game_.BoardSize)),
+                     judgementText(marks_.hint->value));
+    ui->Image1->setToolTip(text);
+    if (moveList_) moveList_->showNote(text);
+}
+
+void TForm1::Hodnocenitah1Click()
+{
+    // The menu has inverted the mark.
+    if (!ui->Hodnocenitah1->isChecked()) marks_.values.clear();
+    gameChanged();
+    if (marks_.judged) showJudged();
+    redraw();
+}
+
+void TForm1::Prbhhry1Click()
+{
+    showingErrors(this, [this] {
+        if (!moveList_) {
+            moveList_ = new MoveListWindow(this);
+            connect(moveList_, &MoveListWindow::moveChosen, this, [this](std::size_t moves) {
+                requests_.add(Request::Undo, [this, moves] { seekMove(moves); });
+            });
+        }
+        const bool first = !moveList_->isVisible();
+        moveList_->show();
+        if (first) moveBeside(*moveList_, *this);
+        moveList_->raise();
+        moveList_->activateWindow();
+        gameChanged();
+    });
+}
+
+void TForm1::updateMoveList()
+{
+    if (!moveList_ || !moveList_->isVisible()) return;
+    const std::vector<GameMove>& line = history_.lineMoves(game_);
+    moveList_->showMoves(line, game_.moves().size(), game_.BoardSize);
+    graphLineChanged(line);
+    for (std::size_t k = 0; k < graphValues_.size(); ++k)
+        moveList_->setValue(k, graphValues_[k] ? std::optional<double>(graphValues_[k]->stones())
+                                               : std::nullopt);
+}
+
+// The values of the positions that the line shares with the one before stay.
+void TForm1::graphLineChanged(const std::vector<GameMove>& line)
+{
+    std::size_t same = 0;
+    while (same < line.size() && same < graphLine_.size() &&
+           line[same].move == graphLine_[same].move && line[same].player == graphLine_[same].player)
+        ++same;
+    const bool sameStart =
+        !graphPositions_.empty() && graphPositions_.front().size() == game_.BoardSize;
+    if (sameStart && same == line.size() && same == graphLine_.size()) return;
+    graphLine_ = line;
+    if (!sameStart) same = 0;
+    graphPositions_.erase(
+        graphPositions_.begin() +
+            static_cast<std::ptrdiff_t>(sameStart ? std::min(same + 1, graphPositions_.size()) : 0),
+        graphPositions_.end());
+    graphValues_.resize(graphPositions_.size());
+    try {
+        if (graphPositions_.empty()) {
+            Position start = Position::start(game_.BoardSize, game_.Rules);
+            const Player first =
+                line.empty() ? static_cast<Player>(game_.CurrentPlayer) : line.front().player;
+            if (first != start.toMove()) start = start.play(Move::pass());
+            graphPositions_.push_back(start);
+        }
+        for (std::size_t k = graphPositions_.size() - 1; k < line.size(); ++k)
+            graphPositions_.push_back(graphPositions_.back().play(line[k].move));
+        // A game that did not begin at the start has no graph.
+        if (!graphPositions_.at(game_.moves().size()).matches(game_)) graphPositions_.clear();
+    } catch (const std::exception&) {
+        graphPositions_.clear();
+    }
+    graphValues_.resize(graphPositions_.size());
+}
+
+void TForm1::askGraph()
+{
+    if (!moveList_ || !moveList_->isVisible()) return;
+    // The position on the board first, then the line from its start.
+    std::vector<std::size_t> order;
+    const std::size_t shown = game_.moves().size();
+    if (shown < graphPositions_.size()) order.push_back(shown);
+    for (std::size_t k = 0; k < graphPositions_.size(); ++k)
+        if (k != shown) order.push_back(k);
+    for (const std::size_t k : order) {
+        if (graphValues_[k]) continue;
+        const Position position = graphPositions_[k];
+        analyst_->ask(
+            [this, k, position](search::Judge& judge, SearchControl& control) -> Analyst::Answer {
+                const std::optional<search::Judgement> value = judge.position(position, control);
+                if (!value) return {};
+                const search::Judgement first =
+                    position.toMove() == Player::First ? *value : value->flipped();
+                return [this, k, position, first] {
+                    if (k >= graphPositions_.size() || graphPositions_[k] != position) return;
+                    graphValues_[k] = first;
+                    if (moveList_) moveList_->setValue(k, first.stones());
+                };
+            });
+    }
+}
+
+void TForm1::seekMove(std::size_t moves)
+{
+    if (!historyAvailable() || moves == game_.moves().size()) {
+        // The click selected a row; the mark goes back to the position shown.
+        updateMoveList();
+        return;
+    }
+    const std::vector<GameMove> line = history_.lineMoves(game_);
+    std::optional<GameHistory::Seek> found = history_.seek(currentEntry(), moves);
+    if (!found) {
+        updateHistoryActions();
+        Messages::showError(tr("Uložená pozice je poškozená, tah nelze vrátit"), this);
+        return;
+    }
+    GameHistory::Entry entry = std::move(found->entry);
+    if (found->between) playOn(entry.game, line, moves, entry.shownTurn);
+    restoreEntry(std::move(entry));
 }

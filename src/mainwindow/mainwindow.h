@@ -18,6 +18,7 @@
 #include "common/messages.h"
 #include "engine/gameview.h"
 #include "engine/tgame.h"
+#include "mainwindow/boardmarks.h"
 #include "mainwindow/canvas.h"
 #include "mainwindow/renderer.h"
 #include "play/autoplay.h"
@@ -26,6 +27,8 @@
 #include "play/requestqueue.h"
 #include "sound/soundplayer.h"
 
+class Analyst;
+class MoveListWindow;
 class QAction;
 class QKeyEvent;
 class QObject;
@@ -145,6 +148,19 @@ public:
     // menus as the program starts.
     void Uloitnastaven1Click();
     void Obnovitvchoznastaven1Click();
+    // "Poradit tah": a frame round the move that level 5 would play for the
+    // person to move, and its value. "Průběh hry": the list of moves with
+    // the graph of the game. "Hodnocení tahů": the value of every legal move
+    // of the person to move in its cell. Each asks the analyst, off this thread.
+    void Poradittah1Click();
+    void Prbhhry1Click();
+    void Hodnocenitah1Click();
+
+    // What the board shows of the analyst's answers, and the list window
+    // (made when first opened).
+    const BoardMarks& boardMarks() const { return marks_; }
+    MoveListWindow* moveListWindow() const { return moveList_; }
+    Analyst& analyst() { return *analyst_; }
 
     // A turn, a stone's sound or the computer's search is under way; events
     // run inside it.
@@ -218,6 +234,20 @@ private:
     void updateGameFileActions();
     // A key that produces a character, as FormKeyPress takes it.
     bool isCharacterKey(const QKeyEvent& event) const;
+    // The game has changed, or what is shown of it: the analyst's questions
+    // about the position before are given up and those of this one asked.
+    void gameChanged();
+    bool analysisOffered() const;
+    void updateAnalysisActions();
+    void askChoice(const Position& position);
+    void askMoves(const Position& position);
+    // Shows what the analyst said of the moves as the menus ask for it.
+    void showJudged();
+    void updateMoveList();
+    void askGraph();
+    void graphLineChanged(const std::vector<GameMove>& line);
+    void showHintNote();
+    void seekMove(std::size_t moves);
 
     // Keyboard play: the arrows move the cursor, Enter and Space set a stone
     // there in a person's turn, and the other keys go to FormKeyPress.
@@ -267,4 +297,14 @@ private:
     // the start-up has to tell then.
     std::optional<QPoint> savedPosition_;
     std::optional<MessageRequest> startupNote_;
+    BoardMarks marks_;
+    // "Poradit tah" was chosen in this position and waits for its answer.
+    bool hintAsked_ = false;
+    MoveListWindow* moveList_ = nullptr;
+    // The positions of the list's line and their values for player 1.
+    std::vector<GameMove> graphLine_;
+    std::vector<Position> graphPositions_;
+    std::vector<std::optional<search::Judgement>> graphValues_;
+    // Last, so that its thread has ended before anything it answers goes.
+    std::unique_ptr<Analyst> analyst_;
 };

@@ -60,8 +60,9 @@ bool operator==(const MenuSettings& a, const MenuSettings& b)
     return g.boardSize == h.boardSize && g.gameType == h.gameType && g.starter == h.starter &&
            g.level1 == h.level1 && g.level2 == h.level2 && g.recording == h.recording &&
            g.rules == h.rules && a.look == b.look && a.possibleCur == b.possibleCur &&
-           a.possibleOpp == b.possibleOpp && a.lastMove == b.lastMove && a.sound == b.sound &&
-           a.confirmation == b.confirmation && a.delayMs == b.delayMs && a.position == b.position;
+           a.possibleOpp == b.possibleOpp && a.lastMove == b.lastMove &&
+           a.moveValues == b.moveValues && a.sound == b.sound && a.confirmation == b.confirmation &&
+           a.delayMs == b.delayMs && a.position == b.position;
 }
 
 MenuSettings menuSettingsOf(const QWidget& window)
@@ -78,6 +79,7 @@ MenuSettings menuSettingsOf(const QWidget& window)
     s.possibleCur = item(window, "PossibleCur")->isChecked();
     s.possibleOpp = item(window, "PossibleOpp")->isChecked();
     s.lastMove = item(window, "Vyznaitposledntah1")->isChecked();
+    s.moveValues = item(window, "Hodnocenitah1")->isChecked();
     s.sound = item(window, "Zvuk1")->isChecked();
     s.confirmation = static_cast<Confirmation>(checkedIn(window, Confirmations));
     const int delay = item(window, Confirmations[2])->data().toInt();
@@ -98,6 +100,7 @@ void setMenus(QWidget& window, const MenuSettings& s)
     item(window, "PossibleCur")->setChecked(s.possibleCur);
     item(window, "PossibleOpp")->setChecked(s.possibleOpp);
     item(window, "Vyznaitposledntah1")->setChecked(s.lastMove);
+    item(window, "Hodnocenitah1")->setChecked(s.moveValues);
     item(window, "Zvuk1")->setChecked(s.sound);
     if (!AutoPlay::validDelay(s.delayMs)) throw std::out_of_range("No such delay");
     item(window, Confirmations[2])->setData(s.delayMs);

@@ -24,6 +24,8 @@ struct MenuSettings {
     bool possibleOpp = false;
     // "Vyznačit poslední tah".
     bool lastMove = false;
+    // "Hodnocení tahů".
+    bool moveValues = false;
     bool sound = false;
     // "Způsob potvrzení", and the delay of "Po časové prodlevě..." in
     // milliseconds, kept as the data of that item.

@@ -156,6 +156,7 @@ std::string SettingsFile::text(const MenuSettings& s)
     line("possibleMoves", word(s.possibleCur));
     line("opponentMoves", word(s.possibleOpp));
     line("lastMove", word(s.lastMove));
+    line("moveValues", word(s.moveValues));
     t += "\n[sound]\n";
     line("enabled", word(s.sound));
     t += "\n[confirmation]\n";
@@ -207,6 +208,7 @@ std::optional<MenuSettings> SettingsFile::fromText(std::string_view text)
         take(v, "view/possibleMoves", boolean, [&](bool b) { s.possibleCur = b; }) &&
         take(v, "view/opponentMoves", boolean, [&](bool b) { s.possibleOpp = b; }) &&
         take(v, "view/lastMove", boolean, [&](bool b) { s.lastMove = b; }) &&
+        take(v, "view/moveValues", boolean, [&](bool b) { s.moveValues = b; }) &&
         take(v, "sound/enabled", boolean, [&](bool b) { s.sound = b; }) &&
         take(
             v, "confirmation/mode",

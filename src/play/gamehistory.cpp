@@ -79,3 +79,37 @@ std::optional<GameHistory::Entry> GameHistory::step(std::vector<Entry>& from,
     to.push_back(std::move(current));
     return target;
 }
+
+const std::vector<GameMove>& GameHistory::lineMoves(const TGame& current) const
+{
+    return redo_.empty() ? current.moves() : redo_.front().game.moves();
+}
+
+std::optional<GameHistory::Seek> GameHistory::seek(Entry current, std::size_t moveCount)
+{
+    std::vector<Entry*> line;
+    for (Entry& e : undo_)
+        line.push_back(&e);
+    line.push_back(&current);
+    for (auto e = redo_.rbegin(); e != redo_.rend(); ++e)
+        line.push_back(&*e);
+    std::size_t at = 0;
+    while (at + 1 < line.size() && line[at + 1]->game.moves().size() <= moveCount)
+        ++at;
+    if (!line[at]->game.IsConsistent()) return std::nullopt;
+    const bool between = line[at]->game.moves().size() < moveCount && at + 1 < line.size();
+
+    std::vector<Entry> entries;
+    entries.reserve(line.size());
+    for (Entry* e : line)
+        entries.push_back(std::move(*e));
+    undo_.clear();
+    redo_.clear();
+    Seek found{between ? entries[at] : std::move(entries[at]), between};
+    const std::size_t firstRedo = at + 1;
+    for (std::size_t i = 0; i < (between ? firstRedo : at); ++i)
+        undo_.push_back(std::move(entries[i]));
+    for (std::size_t i = entries.size(); i > firstRedo; --i)
+        redo_.push_back(std::move(entries[i - 1]));
+    return found;
+}

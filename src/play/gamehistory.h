@@ -50,6 +50,22 @@ public:
     std::optional<Entry> undo(Entry current);
     std::optional<Entry> redo(Entry current);
 
+    // The moves of the line that undo and redo walk: those of the furthest
+    // redo entry, else the current game's.
+    const std::vector<GameMove>& lineMoves(const TGame& current) const;
+
+    // Goes along the line, as undos or redos would, to the entry with the
+    // most moves up to `moveCount` (the first entry when every one has more).
+    // With `between` the position asked for lies past that entry, before the
+    // next: the entry stays on the undo list, and the caller plays the line's
+    // moves on the copy it gets. A state that fails the consistency check is
+    // never handed out: nothing changes and the result is empty.
+    struct Seek {
+        Entry entry;
+        bool between = false;
+    };
+    std::optional<Seek> seek(Entry current, std::size_t moveCount);
+
     // Whether the step from a game in this state can be taken back: the game
     // goes on and a person is to move.
     static bool personsStep(const TGame& before);

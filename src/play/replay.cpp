@@ -35,6 +35,26 @@ void playMove(TGame& game, Move m)
     game.CheckEnd();
     if (gameOpen(game)) game.Busy = false;
 }
+
+// Plays m, refusing what the rules would not let the side to move play.
+void playChecked(TGame& game, Move m, unsigned number)
+{
+    const unsigned size = game.BoardSize;
+    if (!gameOpen(game))
+        throw NotationError(NotationError::Kind::GameOver, "A move after the end of the game",
+                            number, moveText(m, size));
+    if (m.isPass() && game.Rules == RuleSet::Tournament)
+        throw NotationError(NotationError::Kind::IllegalMove, "A pass while a move is open", number,
+                            moveText(m, size));
+    if (!m.isPass() && (m.x() >= size || m.y() >= size ||
+                        !(game.Board(m.x(), m.y()) & markOf(game.CurrentPlayer))))
+        throw NotationError(NotationError::Kind::IllegalMove, "A move against the rules", number,
+                            moveText(m, size));
+    if (m.isPass())
+        game.PlayPass();
+    else
+        playMove(game, m);
+}
 } // namespace
 
 ReplayedGame replayGame(TGame& shown, const GameSettings& settings, const std::vector<Move>& moves)
@@ -53,28 +73,14 @@ ReplayedGame replayGame(TGame& shown, const GameSettings& settings, const std::v
     std::size_t matched = 0;
     for (const Move m : moves) {
         ++number;
-        const unsigned size = game.BoardSize;
         if (game.moves().size() > matched) {
             matched = game.moves().size();
             if (m.isPass()) continue;
         }
-        if (!gameOpen(game))
-            throw NotationError(NotationError::Kind::GameOver, "A move after the end of the game",
-                                number, moveText(m, size));
-        if (m.isPass() && game.Rules == RuleSet::Tournament)
-            throw NotationError(NotationError::Kind::IllegalMove, "A pass while a move is open",
-                                number, moveText(m, size));
-        if (!m.isPass() && (m.x() >= size || m.y() >= size ||
-                            !(game.Board(m.x(), m.y()) & markOf(game.CurrentPlayer))))
-            throw NotationError(NotationError::Kind::IllegalMove, "A move against the rules",
-                                number, moveText(m, size));
         const std::size_t made = game.moves().size();
         GameHistory::Entry before{GameHistory::stateOf(game), shownTurn};
         before.game.setView(view);
-        if (m.isPass())
-            game.PlayPass();
-        else
-            playMove(game, m);
+        playChecked(game, m, number);
         history.noteStep(std::move(before), game);
         matched = made + 1;
         // The turn line keeps its text once the game is over.
@@ -82,4 +88,24 @@ ReplayedGame replayGame(TGame& shown, const GameSettings& settings, const std::v
     }
     game.setView(view);
     return ReplayedGame{std::move(game), std::move(history), shownTurn};
+}
+
+void playOn(TGame& game, const std::vector<GameMove>& line, std::size_t moveCount,
+            std::uint8_t& shownTurn)
+{
+    GameView& view = game.view();
+    HeadlessView quiet;
+    game.setView(quiet);
+    // The game's own view comes back also when a move is refused.
+    struct ViewBack {
+        TGame& game;
+        GameView& view;
+        ~ViewBack() { game.setView(view); }
+    } back{game, view};
+    // Counted by the game's own moves: under tournament rules a move can bring its pass along.
+    for (std::size_t k = game.moves().size(); k < moveCount && k < line.size();
+         k = game.moves().size()) {
+        playChecked(game, line[k].move, static_cast<unsigned>(k + 1));
+        if (!game.Busy) shownTurn = game.CurrentPlayer;
+    }
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/gamemove.h"
 #include "engine/position/position.h"
 #include "engine/settings.h"
 #include "engine/tgame.h"
@@ -32,3 +33,10 @@ struct ReplayedGame {
 // tournament rules the game passes by itself: a pass in the list where the
 // side had no move is that pass, a pass anywhere else is an IllegalMove.
 ReplayedGame replayGame(TGame& shown, const GameSettings& settings, const std::vector<Move>& moves);
+
+// Plays the moves of `line` past those the game has made, up to `moveCount`
+// moves, as turns of the window play them, with no drawing and no sound; the
+// turn line's player comes back in `shownTurn`. The line must be the game's
+// own continuation: a move it cannot play throws as replayGame does.
+void playOn(TGame& game, const std::vector<GameMove>& line, std::size_t moveCount,
+            std::uint8_t& shownTurn);

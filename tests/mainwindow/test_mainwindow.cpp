@@ -258,6 +258,8 @@ const std::vector<Menu>& menuTree()
          {{"Novhra1", "Nová hra", Kind::Command, N, Y},
           {"Zpttah1", "Zpět tah", Kind::Command, N, N},
           {"Znovu1", "Znovu", Kind::Command, N, N},
+          {"Poradittah1", "Poradit tah", Kind::Command, N, Y},
+          {"Prbhhry1", "Průběh hry", Kind::Command, N, Y},
           {"Koprovatzpis1", "Kopírovat zápis", Kind::Command, N, Y},
           {"Vloitzpis1", "Vložit zápis", Kind::Command, N, Y},
           {"Velikost1", "Velikost", Kind::Submenu, N, Y},
@@ -311,7 +313,8 @@ const std::vector<Menu>& menuTree()
         {"Zobrazit1",
          "Zobrazit",
          {{"PossibleCur", "Možné tahy hráče", Kind::Check, N, Y},
-          {"PossibleOpp", "Možné tahy protihráče", Kind::Check, N, Y}}},
+          {"PossibleOpp", "Možné tahy protihráče", Kind::Check, N, Y},
+          {"Hodnocenitah1", "Hodnocení tahů", Kind::Check, N, Y}}},
         {"Skill1",
          "Obtížnost Počítače 1",
          {{"nzk1", "nízká", Kind::Radio, Y, Y},
@@ -350,6 +353,7 @@ QList<QKeySequence> shortcutsOf(const std::string& item)
 {
     if (item == "Konec1") return {QKeySequence(Qt::ALT | Qt::Key_F4)};
     if (item == "Zpttah1") return {QKeySequence(Qt::CTRL | Qt::Key_Z)};
+    if (item == "Poradittah1") return {QKeySequence(Qt::Key_H)};
     if (item == "Znovu1")
         return {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)};
     return {};

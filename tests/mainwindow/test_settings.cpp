@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
@@ -81,7 +82,8 @@ protected:
         const MainWindowParts ui = partsOf(form);
         for (QAction* item :
              {ui.N10x10, ui.pcvspc, ui.RandomStart, ui.stedn1, ui.mistr2, ui.Zaznam1, ui.Predloha3,
-              ui.PossibleCur, ui.PossibleOpp, ui.Vyznaitposledntah1, ui.Automaticky1})
+              ui.PossibleCur, ui.PossibleOpp, ui.Vyznaitposledntah1, ui.Hodnocenitah1,
+              ui.Automaticky1})
             item->trigger();
         ASSERT_TRUE(form.setAutoDelayMs(2500));
         form.setSoundPlayer(std::make_unique<ShortSound>());
@@ -106,6 +108,7 @@ const char* const EverythingChanged = "[game]\n"
                                       "possibleMoves=true\n"
                                       "opponentMoves=true\n"
                                       "lastMove=true\n"
+                                      "moveValues=true\n"
                                       "\n"
                                       "[sound]\n"
                                       "enabled=true\n"
@@ -138,6 +141,7 @@ TEST(SettingsText, EveryStateOfTheMenusReadsBackAsItWasWritten)
                         s.possibleCur = states % 3 == 0;
                         s.possibleOpp = states % 4 == 0;
                         s.lastMove = states % 5 == 0;
+                        s.moveValues = states % 6 == 0;
                         s.sound = states % 7 == 0;
                         s.confirmation = static_cast<Confirmation>(confirmation);
                         s.delayMs = std::array{100, 250, 1000, 1234, 10000}[states % 5];
@@ -381,6 +385,27 @@ TEST_F(SettingsTest, SoundOnInTheFileIsOnFromTheStart)
     put("[sound]\nenabled=true\n");
     TForm1& form = start();
     EXPECT_TRUE(partsOf(form).Zvuk1->isChecked());
+}
+
+// The values of the moves from the first position on, and gone at once with
+// the defaults.
+TEST_F(SettingsTest, MoveValuesInTheFileShowFromTheStartAndGoWithTheDefaults)
+{
+    put("[view]\nmoveValues=true\n");
+    TForm1& form = start();
+    const MainWindowParts ui = partsOf(form);
+    EXPECT_TRUE(ui.Hodnocenitah1->isChecked());
+    show(form);
+    QElapsedTimer waited;
+    waited.start();
+    while (form.boardMarks().values.empty() && waited.elapsed() < 60000)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(form.boardMarks().values.size(), 4u) << "the four moves of the start";
+    const QImage withValues = form.BufImage.copy();
+    ui.Obnovitvchoznastaven1->trigger();
+    EXPECT_FALSE(ui.Hodnocenitah1->isChecked());
+    EXPECT_TRUE(form.boardMarks().values.empty());
+    EXPECT_FALSE(form.BufImage == withValues) << "drawn again without them";
 }
 
 TEST_F(SettingsTest, AFullDiskKeepsTheOldFileWhole)

@@ -11,6 +11,7 @@
 #include "engine/notation/boardtext.h"
 #include "gamestate.h"
 #include "play/gamehistory.h"
+#include "play/replay.h"
 #include "randomrestore.h"
 
 namespace {
@@ -215,3 +216,67 @@ TEST_F(HistoryTest, ClearForgetsBothLists)
     EXPECT_FALSE(history.canRedo());
 }
 } // namespace
+
+// A click in the list of moves: the position after any number of the line's
+// moves, and undo and redo from there as from a position played to.
+class SeekTest : public HistoryTest {
+protected:
+    void seek(std::size_t moveCount)
+    {
+        const std::vector<GameMove> line = history.lineMoves(game);
+        auto found = history.seek(entry(), moveCount);
+        ASSERT_TRUE(found);
+        std::uint8_t shown = found->entry.shownTurn;
+        GameHistory::restoreState(game, std::move(found->entry.game));
+        if (found->between) playOn(game, line, moveCount, shown);
+    }
+};
+
+TEST_F(SeekTest, EveryMoveOfTheLineIsReachedAndUndoRedoGoOnFromIt)
+{
+    Rng::Global().Seed(5);
+    start(MenuItem::clvspc);
+    std::vector<GameState> plies{state()};
+    for (const char c : std::string("mcmcmcmc")) {
+        act(c);
+        plies.push_back(state());
+    }
+    ASSERT_EQ(history.lineMoves(game).size(), 8u);
+    for (const std::size_t k : {4u, 1u, 8u, 0u, 3u, 7u, 2u, 5u}) {
+        SCOPED_TRACE("move " + std::to_string(k));
+        seek(k);
+        EXPECT_EQ(state(), plies[k]);
+        EXPECT_EQ(history.lineMoves(game).size(), 8u) << "the line stays whole";
+        EXPECT_TRUE(game.IsConsistent());
+    }
+    // After the person's third move the computer is to move: undo goes back
+    // to the person's turn before it, redo on to the next.
+    seek(5);
+    act('u');
+    EXPECT_EQ(state(), plies[4]);
+    seek(5);
+    act('r');
+    EXPECT_EQ(state(), plies[6]);
+    // A move made there drops the moves after it.
+    seek(5);
+    act('c');
+    EXPECT_EQ(state().moves, 6u);
+    EXPECT_FALSE(history.canRedo());
+    EXPECT_EQ(history.lineMoves(game).size(), 6u);
+}
+
+TEST_F(SeekTest, ADamagedEntryIsNotHandedOutAndNothingMoves)
+{
+    start(MenuItem::clvscl);
+    act('m');
+    GameHistory::Entry damaged = entry();
+    ++damaged.game.StoneCount[2];
+    history.record(std::move(damaged));
+    // The next move, not filed: only the damaged entry holds one move.
+    const auto cell = marked(game, game.CurrentPlayer).front();
+    game.PlayTurn(static_cast<std::uint8_t>(cell.first), static_cast<std::uint8_t>(cell.second));
+    const GameState now = state();
+    EXPECT_FALSE(history.seek(entry(), 1));
+    EXPECT_EQ(state(), now);
+    EXPECT_TRUE(history.canUndo());
+}

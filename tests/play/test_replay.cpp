@@ -300,6 +300,22 @@ TEST_F(ReplayTest, TournamentRulesRefuseAPassWhileAMoveIsOpen)
 
 // The program's rule ends the game as soon as the side not to move has none,
 // long before the pass.
+// The list of moves goes back along the line the game made, with the pass
+// the rules made in it: playing on from the start brings that pass along once.
+TEST_F(ReplayTest, PlayingOnUnderTournamentRulesTakesThePassTheRulesMake)
+{
+    shown.Init();
+    const ReplayedGame played = replayGame(
+        shown, tournament(), withMore(WithAPass, notation::readMoveString(AfterThePass)));
+    const std::vector<GameMove> line = played.game.moves();
+    ASSERT_TRUE(line[57].move.isPass());
+    ReplayedGame start = replayGame(shown, tournament(), {});
+    std::uint8_t turn = start.shownTurn;
+    playOn(start.game, line, line.size(), turn);
+    EXPECT_EQ(stateOf(start.game), stateOf(played.game));
+    EXPECT_EQ(turn, played.shownTurn);
+}
+
 TEST_F(ReplayTest, TheProgramsRuleEndsTheSameGameEarlier)
 {
     shown.Init();

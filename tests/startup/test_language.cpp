@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -39,6 +40,7 @@
 #include "formparts.h"
 #include "inlanguage.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/movelistwindow.h"
 #include "sound/soundplayer.h"
 #include "startup/splashlogo.h"
 #include "startup/splashwindow.h"
@@ -80,6 +82,10 @@ QStringList textsOf(const QWidget& window)
         if (const auto* view = qobject_cast<const QTextBrowser*>(w))
             texts << view->documentTitle() << view->toPlainText();
         if (const auto* menu = qobject_cast<const QMenu*>(w)) texts << menu->title();
+        if (const auto* table = qobject_cast<const QTableWidget*>(w))
+            for (int i = 0; i < table->columnCount(); ++i)
+                if (const QTableWidgetItem* header = table->horizontalHeaderItem(i))
+                    texts << header->text();
         if (const auto* combo = qobject_cast<const QComboBox*>(w))
             for (int i = 0; i < combo->count(); ++i)
                 texts << combo->itemText(i);
@@ -107,6 +113,7 @@ const WindowCase Windows[] = {
     {"AboutBox", [] { return std::make_unique<TForm3>(); }},
     {"HelpWindow", [] { return std::make_unique<TForm5>(); }},
     {"NameDialog", [] { return std::make_unique<TForm7>(); }},
+    {"MoveList", [] { return std::make_unique<MoveListWindow>(); }},
 };
 
 std::string windowName(const testing::TestParamInfo<WindowCase>& info)

@@ -71,6 +71,8 @@ struct MainWindowParts : FormParts {
     TUMBRIK_PART(QAction, Novhra1);
     TUMBRIK_PART(QAction, Zpttah1);
     TUMBRIK_PART(QAction, Znovu1);
+    TUMBRIK_PART(QAction, Poradittah1);
+    TUMBRIK_PART(QAction, Prbhhry1);
     TUMBRIK_PART(QAction, Koprovatzpis1);
     TUMBRIK_PART(QAction, Vloitzpis1);
     TUMBRIK_PART(QAction, N8x8);
@@ -95,6 +97,7 @@ struct MainWindowParts : FormParts {
     TUMBRIK_PART(QAction, PossibleCur);
     TUMBRIK_PART(QAction, PossibleOpp);
     TUMBRIK_PART(QAction, Vyznaitposledntah1);
+    TUMBRIK_PART(QAction, Hodnocenitah1);
     TUMBRIK_PART(QAction, nzk1);
     TUMBRIK_PART(QAction, stedn1);
     TUMBRIK_PART(QAction, vysok1);
