@@ -49,9 +49,14 @@ int runFfo(const std::string& file, unsigned threads)
     if (!in) throw std::runtime_error("cannot read " + file);
     std::vector<notation::ObfPosition> positions;
     std::string line;
-    while (std::getline(in, line))
-        if (line.find_first_not_of(" \t\r") != std::string::npos)
+    for (unsigned n = 1; std::getline(in, line); ++n) {
+        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+        try {
             positions.push_back(notation::readObf(line));
+        } catch (const std::invalid_argument& e) {
+            throw std::runtime_error(file + ":" + std::to_string(n) + ": " + e.what());
+        }
+    }
 
     // 2^20 buckets, 32 MiB: more than the largest of these solves fills.
     search::Solver solver(threads, 20);
