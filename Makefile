@@ -8,11 +8,17 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
-PLAY_FLAGS = -DTUMBRIK_BUILD_TESTS=OFF -DTUMBRIK_BUILD_BENCH=OFF
-CHECK_FLAGS = -DTUMBRIK_BUILD_TESTS=ON -DTUMBRIK_BUILD_BENCH=ON -DTUMBRIK_WERROR=ON
+PLAY_FLAGS = -DBUILD_TESTING=OFF -DTUMBRIK_BUILD_BENCH=OFF
+CHECK_FLAGS = -DBUILD_TESTING=ON -DTUMBRIK_BUILD_BENCH=ON -DTUMBRIK_WERROR=ON
+# The package is built as Debian builds its own: with dpkg-buildflags' flags,
+# every hardening feature on (bindnow among them), and the time of the last
+# commit for every time stamp, so that one commit always gives the same .deb.
+PACKAGE_FLAGS = -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
+	-DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)"
+SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null)
 
 .PHONY: all deps deps-build configure configure-play build build-play run package uninstall \
-	test asan format check-format bench clean
+	test asan tsan format check-format bench clean
 
 all: build
 
@@ -37,7 +43,13 @@ build-play: configure-play
 run: build-play
 	$(BUILD)/bin/tumbrik
 
-package: build-play
+package: export DEB_BUILD_MAINT_OPTIONS = hardening=+all
+ifneq ($(SOURCE_DATE_EPOCH),)
+package: export SOURCE_DATE_EPOCH := $(SOURCE_DATE_EPOCH)
+endif
+package: deps-build
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(PLAY_FLAGS) $(PACKAGE_FLAGS) $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS)
 	cmake --build $(BUILD) --target package
 
 # Removes what `cmake --install $(BUILD)` put in place.
@@ -59,10 +71,32 @@ SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:strict_init_order=1:detect_stack_use
 
 asan: deps
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-		-DTUMBRIK_BUILD_TESTS=ON -DTUMBRIK_BUILD_BENCH=ON -DTUMBRIK_WERROR=OFF \
+		-DBUILD_TESTING=ON -DTUMBRIK_BUILD_BENCH=ON -DTUMBRIK_WERROR=OFF \
 		-DCMAKE_CXX_FLAGS="$(SANITIZE)" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE)" $(CMAKE_FLAGS)
 	$(SANITIZER_ENV) cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
+
+# The tests that start threads once more, built with ThreadSanitizer in a
+# folder of its own: the computer's search in the window, the stone-sound
+# players and the test window. Races that belong to the system's libraries
+# are listed, each with its owner, in tests/tsan.supp.
+TSAN_BUILD ?= build-tsan
+TSAN = -fsanitize=thread -fno-omit-frame-pointer
+TSAN_TESTS = mainwindow_test_computersearch sound_test_soundplayer sound_test_canberrasoundplayer \
+	testmode_test_testwindow
+TSAN_ENV = TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=$(CURDIR)/tests/tsan.supp \
+	QT_QPA_PLATFORM=offscreen
+
+tsan: deps
+	cmake -S . -B $(TSAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DTUMBRIK_BUILD_TESTS=ON -DTUMBRIK_BUILD_BENCH=OFF -DTUMBRIK_WERROR=OFF \
+		-DCMAKE_CXX_FLAGS="$(TSAN)" -DCMAKE_EXE_LINKER_FLAGS="$(TSAN)" $(CMAKE_FLAGS)
+	targets=$$(cmake --build $(TSAN_BUILD) --target help | sed -n 's/^\.\.\. //p' | \
+		grep -xF $(addprefix -e ,$(TSAN_TESTS))); \
+	$(TSAN_ENV) cmake --build $(TSAN_BUILD) -j $(JOBS) --target $$targets && \
+	cd $(TSAN_BUILD)/bin && for t in $$targets; do \
+		echo "tsan: $$t"; $(TSAN_ENV) ./$$t --gtest_brief=1 || exit 1; \
+	done
 
 check-format: deps
 	./scripts/check-format

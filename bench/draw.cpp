@@ -8,12 +8,13 @@
 #include <QString>
 #include <QTest>
 #include <benchmark/benchmark.h>
+#include <cmath>
 
 #include "engine/random.h"
 #include "mainwindow/boardimage.h"
-#include "mainwindow/gamehistory.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/renderer.h"
+#include "play/gamehistory.h"
 #include "startup/application.h"
 
 // One Draw of the shown main window: the board composed off-screen, copied to
@@ -155,6 +156,22 @@ void BM_Compose(benchmark::State& state)
         renderBoard(canvas, form->game(), {true, true, true});
 }
 
+// The same at a device pixel ratio (in hundredths) above 1, with antialiased
+// stones, in the grid look or the high-contrast one.
+void BM_ComposeScaled(benchmark::State& state)
+{
+    setUp(12, true, true, 10);
+    const qreal ratio = static_cast<qreal>(state.range(0)) / 100;
+    const int side = static_cast<int>(std::ceil(BoardImageWidthPx * ratio));
+    QImage image(side, side, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    Canvas canvas(image);
+    BoardLook look{true, true, true};
+    look.highContrast = state.range(1) != 0;
+    for (auto _ : state)
+        renderBoard(canvas, form->game(), look);
+}
+
 void BM_Repaint(benchmark::State& state)
 {
     TBoardImage* board = component<TBoardImage>("Image1");
@@ -164,6 +181,12 @@ void BM_Repaint(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_Compose)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ComposeScaled)
+    ->ArgNames({"ratio", "contrast"})
+    ->Args({150, 0})
+    ->Args({200, 0})
+    ->Args({200, 1})
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Repaint)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Draw)
     ->ArgNames({"size", "grid", "hints"})

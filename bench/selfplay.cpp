@@ -25,6 +25,7 @@
 #include "engine/random.h"
 #include "engine/search/solver.h"
 #include "engine/tgame.h"
+#include "opponent.h"
 
 namespace {
 // A whole number in low ... high, or an error that names the option.
@@ -74,6 +75,9 @@ SelfplayOptions parseOptions(int argc, char** argv)
             o.nodes = number(1, std::numeric_limits<std::uint32_t>::max());
         } else if (arg == "--memory") {
             o.memory = true;
+        } else if (arg == "--opponent") {
+            if (i + 1 >= argc) throw std::invalid_argument("missing value for " + arg);
+            o.opponent = parseOpponent(argv[++i]);
         } else if (arg == "--perft") {
             o.perft = unsignedValue(0, 20);
         } else if (arg == "--ffo") {
@@ -85,7 +89,15 @@ SelfplayOptions parseOptions(int argc, char** argv)
             throw std::invalid_argument("unknown argument: " + arg);
         }
     }
+    if (o.opponent && o.window) throw std::invalid_argument("--opponent plays without the window");
     return o;
+}
+
+// The window's run is one press of its button: it has no moment after the
+// first game at which to look.
+void refuseCombinations(const SelfplayOptions& o)
+{
+    if (o.memory && o.window) throw std::invalid_argument("--memory cannot be used with --window");
 }
 
 // Times every search of the searching level and adds up its nodes.
@@ -129,24 +141,33 @@ std::pair<unsigned long, unsigned long> residentKiB()
 SelfplayResult engineSeries(const SelfplayOptions& o)
 {
     TimingView view;
-    view.SetChecked(sizeItem(o.size), true);
     // A quiet test run: nothing is drawn and the gauge is left alone.
     view.quiet = true;
     TGame game(view);
     game.Init();
     if (o.nodes) game.setSearchNodes(*o.nodes);
+    // The start-up menus but for the size: the person, whose side level A
+    // plays, moves first.
+    SeriesPlan plan;
+    plan.tested = o.levelA;
+    plan.compared = o.levelB;
+    plan.settings = GameSettings{};
+    plan.settings->boardSize = static_cast<std::uint16_t>(o.size);
     SelfplayResult r;
     const auto start = std::chrono::steady_clock::now();
     if (o.memory) {
-        static_cast<SeriesTally&>(r) = playSeries(game, o.levelA, o.levelB, 1);
+        plan.games = 1;
+        static_cast<SeriesTally&>(r) = playSeries(game, plan);
         const auto first = residentKiB();
-        static_cast<SeriesTally&>(r) += playSeries(game, o.levelA, o.levelB, o.games - 1);
+        plan.games = o.games - 1;
+        static_cast<SeriesTally&>(r) += playSeries(game, plan);
         const auto last = residentKiB();
         std::printf("memory games=%llu rss_kib_after_first=%lu rss_kib_after_last=%lu "
                     "peak_kib_after_first=%lu peak_kib_after_last=%lu\n",
                     r.games, first.first, last.first, first.second, last.second);
     } else {
-        static_cast<SeriesTally&>(r) = playSeries(game, o.levelA, o.levelB, o.games);
+        plan.games = o.games;
+        static_cast<SeriesTally&>(r) = playSeries(game, plan);
     }
     r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (view.searches > 0) {
@@ -180,14 +201,29 @@ MenuItem sizeItem(unsigned size)
     return size == 8 ? MenuItem::N8x8 : size == 10 ? MenuItem::N10x10 : MenuItem::N12x12;
 }
 
+namespace {
+// A whole number, and below one game a second three decimals, where a whole
+// number would read 0.
+std::string gamesPerSecond(double rate)
+{
+    char text[64];
+    if (rate < 1)
+        std::snprintf(text, sizeof text, "%.3f", std::floor(rate * 1000) / 1000);
+    else
+        std::snprintf(text, sizeof text, "%.0f", std::floor(rate));
+    return text;
+}
+} // namespace
+
 std::string summaryLine(const SelfplayResult& r)
 {
     char line[256];
     const double rate = r.seconds > 0 ? static_cast<double>(r.games) / r.seconds : 0.0;
     std::snprintf(line, sizeof line,
                   "games=%llu wins1=%llu wins2=%llu draws=%llu moves=%llu seconds=%.3f "
-                  "games_per_s=%.0f",
-                  r.games, r.wins1, r.wins2, r.draws, r.moves, r.seconds, std::floor(rate));
+                  "games_per_s=%s",
+                  r.games, r.wins1, r.wins2, r.draws, r.moves, r.seconds,
+                  gamesPerSecond(rate).c_str());
     return line;
 }
 
@@ -195,6 +231,7 @@ int main(int argc, char** argv)
 {
     try {
         const SelfplayOptions o = parseOptions(argc, argv);
+        refuseCombinations(o);
         if (o.seed) Rng::Global().Seed(*o.seed);
         if (o.perft) {
             runPerft(o);
@@ -203,6 +240,10 @@ int main(int argc, char** argv)
         if (o.ffo)
             return runFfo(*o.ffo,
                           o.threads.value_or(std::max(1u, std::thread::hardware_concurrency())));
+        if (o.opponent) {
+            std::printf("%s\n", summaryLine(playAgainstOpponent(o)).c_str());
+            return 0;
+        }
         if (o.window) {
             std::printf("%s\n", summaryLine(playSeriesInWindow(o, argc, argv)).c_str());
             return 0;

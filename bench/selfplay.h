@@ -27,6 +27,9 @@ struct SelfplayOptions {
     std::optional<std::uint64_t> nodes;
     // Resident memory after the first game and after the last.
     bool memory = false;
+    // Level 5 against the alpha-beta player of this depth instead of a
+    // series of levels (0: none).
+    unsigned opponent = 0;
     // The exact solver on every position of this endgame test file instead
     // of a series, on this many threads (default: every core).
     std::optional<std::string> ffo;

@@ -52,6 +52,7 @@ SelfplayResult playSeriesInWindow(const SelfplayOptions& o, int& argc, char** ar
     TForm1 form1;
     form6.setMainWindow(&form1);
     form1.SetChecked(sizeItem(o.size), true);
+    if (o.nodes) form1.game().setSearchNodes(*o.nodes);
     form1.show();
     form1.Testovat1Click();
     // With the main window's start-up settings the tested level is player 1.
@@ -79,7 +80,9 @@ SelfplayResult playSeriesInWindow(const SelfplayOptions& o, int& argc, char** ar
 
     const QStringList report =
         part<QPlainTextEdit>(form6, "Memo1")->toPlainText().split(QLatin1Char('\n'));
-    if (report.size() != 9) throw std::runtime_error("the test window wrote no report");
+    // A stopped run says in one more line how many games it played.
+    if (report.size() != 9 && report.size() != 10)
+        throw std::runtime_error("the test window wrote no report");
     SelfplayResult r;
     r.wins1 = reportValue(report, 4);
     r.wins2 = reportValue(report, 6);

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tumbrik authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes the stone sound: a short two-note chime, 16-bit PCM mono WAV.
 // Usage: makechime OUTPUT.wav
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tumbrik authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include <QDir>
 #include <QImage>
 #include <QString>

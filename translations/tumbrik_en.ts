@@ -39,6 +39,65 @@ Reversi board game in Czech and English.
     </message>
 </context>
 <context>
+    <name>GameFile</name>
+    <message>
+        <source>Soubor %1</source>
+        <translation>File %1</translation>
+    </message>
+    <message>
+        <source>Zápis ve schránce</source>
+        <translation>The move string on the clipboard</translation>
+    </message>
+    <message>
+        <source>%1 neobsahuje žádný tah</source>
+        <translation>%1 holds no move</translation>
+    </message>
+    <message>
+        <source>%1 neobsahuje jednu partii ve formátu GGF</source>
+        <translation>%1 holds no single game of the GGF format</translation>
+    </message>
+    <message>
+        <source>%1 neobsahuje partii othella</source>
+        <translation>%1 holds no game of Othello</translation>
+    </message>
+    <message>
+        <source>%1 obsahuje partii na desce jiné velikosti než 8 × 8, 10 × 10 a 12 × 12</source>
+        <translation>%1 holds a game on a board other than 8 × 8, 10 × 10 and 12 × 12</translation>
+    </message>
+    <message>
+        <source>%1 obsahuje partii, která nezačíná ve výchozím postavení</source>
+        <translation>%1 holds a game that does not begin at the start position</translation>
+    </message>
+    <message>
+        <source>%1: tah č. %2 (%3) neoznačuje pole desky</source>
+        <translation>%1: move %2 (%3) names no cell of the board</translation>
+    </message>
+    <message>
+        <source>%1: tah č. %2 (%3) nepatří hráči, který je na tahu</source>
+        <translation>%1: move %2 (%3) is not a move of the player to move</translation>
+    </message>
+    <message>
+        <source>%1: tah č. %2 (%3) pravidla nedovolují</source>
+        <translation>%1: move %2 (%3) is against the rules</translation>
+    </message>
+    <message>
+        <source>%1: tah č. %2 (%3) přichází po konci hry; hra končí, jakmile jeden z hráčů nemůže táhnout</source>
+        <translation>%1: move %2 (%3) comes after the end of the game; the game ends as soon as either player has no legal move</translation>
+    </message>
+    <message>
+        <source>Zápis tahů je jen pro desku 8 × 8; partii uložte příkazem „Uložit partii…“</source>
+        <translation>A move string is for the 8 × 8 board only; save the game with “Save Game…”</translation>
+    </message>
+    <message>
+        <source>Partii s vynechaným tahem nelze zapsat jako řetězec tahů; uložte ji příkazem „Uložit partii…“</source>
+        <translation>A game with a pass cannot be written as a move string; save it with “Save Game…”</translation>
+    </message>
+    <message>
+        <source>%1 je příliš dlouhý: tahy jedné partie mají nejvýše %2 znaků</source>
+        <translation>%1 is too long: the moves of one game take at most %2 characters</translation>
+    </message>
+</context>
+<context>
     <name>HelpView</name>
     <message>
         <source>&lt;html&gt;&lt;head&gt;&lt;title&gt;Stránka nenalezena&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h2&gt;Stránka nenalezena&lt;/h2&gt;&lt;p&gt;Stránku nápovědy &lt;b&gt;%1&lt;/b&gt; se nepodařilo otevřít. Měla by ležet v adresáři programu:&lt;/p&gt;&lt;p&gt;&lt;tt&gt;%2&lt;/tt&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -75,6 +134,13 @@ Reversi board game in Czech and English.
         <translation>tumbrik: the game window cannot be opened, the graphical display (%1) is not available.
 %2
 </translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>Soubor nastavení %1 nelze odstranit</source>
+        <translation>The settings file %1 cannot be removed</translation>
     </message>
 </context>
 <context>
@@ -134,6 +200,25 @@ Tumbrik</translation>
     <message>
         <source>Inicializace okna &quot;Prohlížeč nápovědy&quot;</source>
         <translation>Initializing the &quot;Help Viewer&quot; window</translation>
+    </message>
+</context>
+<context>
+    <name>TBoardImage</name>
+    <message>
+        <source>hráč 1</source>
+        <translation>player 1</translation>
+    </message>
+    <message>
+        <source>hráč 2</source>
+        <translation>player 2</translation>
+    </message>
+    <message>
+        <source>možný tah</source>
+        <translation>possible move</translation>
+    </message>
+    <message>
+        <source>prázdné</source>
+        <translation>empty</translation>
     </message>
 </context>
 <context>
@@ -397,6 +482,58 @@ Tumbrik</translation>
         <source>mistr</source>
         <translation>master</translation>
     </message>
+    <message>
+        <source>Hrací plocha</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>Hráč 1</source>
+        <translation>Player 1</translation>
+    </message>
+    <message>
+        <source>Hráč 2</source>
+        <translation>Player 2</translation>
+    </message>
+    <message>
+        <source>Předloha 3 – vysoký kontrast</source>
+        <translation>Style 3 – high contrast</translation>
+    </message>
+    <message>
+        <source>Kopírovat zápis</source>
+        <translation>Copy Moves</translation>
+    </message>
+    <message>
+        <source>Vložit zápis</source>
+        <translation>Paste Moves</translation>
+    </message>
+    <message>
+        <source>Uložit partii…</source>
+        <translation>Save Game…</translation>
+    </message>
+    <message>
+        <source>Načíst partii…</source>
+        <translation>Load Game…</translation>
+    </message>
+    <message>
+        <source>Uložit nastavení</source>
+        <translation>Save Settings</translation>
+    </message>
+    <message>
+        <source>Obnovit výchozí nastavení</source>
+        <translation>Restore Default Settings</translation>
+    </message>
+    <message>
+        <source>Partie GGF</source>
+        <translation>GGF games</translation>
+    </message>
+    <message>
+        <source>Všechny soubory</source>
+        <translation>All files</translation>
+    </message>
+    <message>
+        <source>Soubor nastavení %1 je poškozený nebo ho nelze přečíst. Program začíná s výchozím nastavením a soubor změní, až nastavení uložíte.</source>
+        <translation>The settings file %1 is damaged or cannot be read. The program starts with the default settings and changes the file when you save the settings.</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -606,6 +743,10 @@ Graduation project in programming</translation>
     <message>
         <source>Celková úspěšnost %1</source>
         <translation>Overall success rate %1</translation>
+    </message>
+    <message>
+        <source>Odehráno her: %1 (test přerušen)</source>
+        <translation>Games played: %1 (test stopped)</translation>
     </message>
 </context>
 <context>

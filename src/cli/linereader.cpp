@@ -3,32 +3,38 @@
 
 #include "cli/linereader.h"
 
-#include <streambuf>
-
-LineRead readLine(std::istream& in, std::string& line, std::size_t limit)
+void LineSplitter::feed(const char* bytes, std::size_t size, const Sink& take)
 {
-    line.clear();
-    std::streambuf* buffer = in.rdbuf();
-    using Traits = std::streambuf::traits_type;
-    bool any = false;
-    bool tooLong = false;
-    for (;;) {
-        const Traits::int_type c = buffer->sbumpc();
-        if (Traits::eq_int_type(c, Traits::eof())) {
-            in.setstate(std::ios::eofbit);
-            if (!any) return LineRead::End;
-            break;
+    for (std::size_t i = 0; i < size; ++i) {
+        const char c = bytes[i];
+        if (c == '\n') {
+            take(tooLong_ ? LineRead::TooLong : LineRead::Line, line_);
+            line_.clear();
+            started_ = false;
+            tooLong_ = false;
+            continue;
         }
-        any = true;
-        if (Traits::to_char_type(c) == '\n') break;
-        if (line.size() < limit)
-            line.push_back(Traits::to_char_type(c));
-        else
-            tooLong = true;
+        started_ = true;
+        if (tooLong_) continue;
+        // One more byte, the carriage return of a CR LF, fits past the limit.
+        if (line_.size() < limit_ || (line_.size() == limit_ && c == '\r')) {
+            line_.push_back(c);
+        } else {
+            tooLong_ = true;
+            line_.clear();
+        }
     }
-    if (tooLong) {
-        line.clear();
-        return LineRead::TooLong;
+}
+
+void LineSplitter::finish(const Sink& take)
+{
+    if (started_) {
+        // A carriage return that no line feed follows ends nothing.
+        const bool tooLong = tooLong_ || line_.size() > limit_;
+        take(tooLong ? LineRead::TooLong : LineRead::Line, tooLong ? std::string() : line_);
     }
-    return LineRead::Line;
+    line_.clear();
+    started_ = false;
+    tooLong_ = false;
+    take(LineRead::End, line_);
 }

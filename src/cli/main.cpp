@@ -4,11 +4,15 @@
 // tumbrik-engine: the game's engine behind a line protocol on standard input
 // and output, for matches against other programs and for scripts.
 #include <csignal>
+#include <cstring>
 #include <exception>
 #include <iostream>
+#include <optional>
 #include <string>
+#include <unistd.h>
 
-#include "cli/linereader.h"
+#include "cli/arguments.h"
+#include "cli/engineinput.h"
 #include "cli/protocol.h"
 
 namespace {
@@ -16,20 +20,30 @@ namespace {
 constexpr std::size_t MaxLineLength = 4096;
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    if (const std::optional<int> status = EngineArguments::handle(
+            {argv + 1, argv + argc}, std::cout, std::cerr, EngineArguments::processEnvironment()))
+        return *status;
     // A controller that goes away ends the loop through a failed write
     // instead of killing the program in the middle of an answer.
     std::signal(SIGPIPE, SIG_IGN);
     std::ios::sync_with_stdio(false);
     try {
+        EngineInput input(STDIN_FILENO, MaxLineLength);
         EngineProtocol protocol;
-        std::string line;
+        protocol.watchInput(&input);
         while (!protocol.quitRequested()) {
-            const LineRead read = readLine(std::cin, line, MaxLineLength);
-            if (read == LineRead::End) break;
-            std::cout << (read == LineRead::TooLong ? EngineProtocol::refusal("line too long")
-                                                    : protocol.answer(line))
+            const EngineInput::Event read = input.next();
+            if (read.kind == EngineInput::Event::Kind::End) break;
+            if (read.kind == EngineInput::Event::Kind::Failed) {
+                std::cerr << "tumbrik-engine: cannot read the input: " << std::strerror(read.error)
+                          << '\n';
+                return 1;
+            }
+            std::cout << (read.kind == EngineInput::Event::Kind::TooLong
+                              ? EngineProtocol::refusal("line too long")
+                              : protocol.answer(read.line))
                       << std::flush;
             if (!std::cout) return 1;
         }

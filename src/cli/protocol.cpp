@@ -7,14 +7,19 @@
 #include <cstdint>
 #include <exception>
 #include <limits>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/etumbrikbar.h"
 #include "engine/levels.h"
+#include "engine/notation/boardtext.h"
 #include "engine/random.h"
 
 namespace {
 constexpr std::uint64_t MaxNodes = 1'000'000'000'000;
+// A day.
+constexpr std::uint64_t MaxSeconds = 86'400;
 
 // A command that cannot be carried out; its message becomes the answer.
 class Refused : public std::runtime_error {
@@ -27,15 +32,27 @@ std::string success(const std::string& result)
     return "= " + result + "\n\n";
 }
 
+// A byte outside ASCII as \xHH, so that every answer is valid UTF-8.
+void appendAscii(std::string& text, char c, char control)
+{
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x80) {
+        text.push_back(byte < 0x20 || byte == 0x7F ? control : c);
+        return;
+    }
+    const char* const digits = "0123456789abcdef";
+    text += "\\x";
+    text.push_back(digits[byte >> 4]);
+    text.push_back(digits[byte & 0xF]);
+}
+
 // Echoed input stays short and on one line, whatever bytes it held.
 std::string quoted(const std::string& token)
 {
     constexpr std::size_t Shown = 24;
     std::string shown;
-    for (const char c : token.substr(0, Shown)) {
-        const auto byte = static_cast<unsigned char>(c);
-        shown.push_back(byte < 0x20 || byte == 0x7F ? '?' : c);
-    }
+    for (const char c : token.substr(0, Shown))
+        appendAscii(shown, c, '?');
     if (token.size() > Shown) shown += "...";
     return "'" + shown + "'";
 }
@@ -45,7 +62,7 @@ std::string oneLine(const std::string& message)
 {
     std::string line;
     for (const char c : message)
-        line.push_back(static_cast<unsigned char>(c) < 0x20 ? ' ' : c);
+        appendAscii(line, c, ' ');
     return line.empty() ? "error" : line;
 }
 
@@ -100,10 +117,12 @@ unsigned player(const std::string& token)
 }
 } // namespace
 
-EngineProtocol::EngineProtocol()
+EngineProtocol::EngineProtocol() : EngineProtocol(std::make_unique<ProtocolView>()) {}
+
+EngineProtocol::EngineProtocol(std::unique_ptr<ProtocolView> view) : view_(std::move(view))
 {
     // Nothing to draw and no gauge to move: the engine runs as in a quiet test run.
-    view_.quiet = true;
+    view_->quiet = true;
     game_.Init();
 }
 
@@ -121,11 +140,14 @@ std::string EngineProtocol::answer(const std::string& line)
     try {
         if (command == "boardsize") return boardsize(args);
         if (command == "clear_board") return clearBoard(args);
+        if (command == "setboard") return setboard(args);
         if (command == "play") return play(args);
         if (command == "genmove") return genmove(args);
+        if (command == "undo") return undo(args);
         if (command == "showboard") return showboard(args);
         if (command == "nodes") return nodes(args);
         if (command == "seed") return seed(args);
+        if (command == "time") return time(args);
         if (command == "quit") return quit(args);
         return refusal("unknown command: " + quoted(command));
     } catch (const Refused& e) {
@@ -154,6 +176,21 @@ std::string EngineProtocol::clearBoard(const Args& args)
     return success("");
 }
 
+// The game goes on from the stones given, as if it had begun there.
+std::string EngineProtocol::setboard(const Args& args)
+{
+    requireCount(args, 2, 2, "setboard P CELLS");
+    const unsigned p = player(args[0]);
+    try {
+        notation::readGame(game_, args[1], game_.BoardSize, static_cast<Player>(p));
+    } catch (const notation::BoardTextError& e) {
+        throw Refused(e.what());
+    }
+    game_.CheckEnd();
+    history_.clear();
+    return success("");
+}
+
 std::string EngineProtocol::play(const Args& args)
 {
     requireCount(args, 3, 3, "play P X Y");
@@ -162,8 +199,10 @@ std::string EngineProtocol::play(const Args& args)
     const std::uint8_t y = coordinate(args[2]);
     if (gameOver()) throw Refused("game over");
     if (game_.CurrentPlayer != p || !(game_.Board(x, y) & markOf(p))) throw Refused("illegal move");
+    GameHistory::Entry before = snapshot();
     game_.MakeMove(x, y);
     game_.CheckEnd();
+    history_.record(std::move(before));
     return success("");
 }
 
@@ -179,27 +218,36 @@ std::string EngineProtocol::genmove(const Args& args)
     if (game_.CurrentPlayer != p)
         throw Refused("not the turn of player " + std::to_string(p) + ", player " +
                       std::to_string(game_.CurrentPlayer) + " is to move");
-    const TBoard before = game_.Board;
+    GameHistory::Entry before = snapshot();
+    const std::size_t made = game_.moves().size();
     game_.Skill[p] = static_cast<std::uint8_t>(level);
     game_.ComputerMove();
     game_.CheckEnd();
-    for (unsigned y = 0; y < game_.BoardSize; ++y)
-        for (unsigned x = 0; x < game_.BoardSize; ++x)
-            if (ownerOf(before(x, y)) == 0 && ownerOf(game_.Board(x, y)) == p)
-                return success(std::to_string(x) + " " + std::to_string(y));
-    throw Refused("the engine made no move");
+    const GameMove* move = game_.lastMove();
+    if (game_.moves().size() == made || move->move.isPass())
+        throw Refused("the engine made no move");
+    history_.record(std::move(before));
+    return success(std::to_string(move->move.x()) + " " + std::to_string(move->move.y()));
+}
+
+std::string EngineProtocol::undo(const Args& args)
+{
+    requireCount(args, 0, 0, "undo");
+    if (!history_.canUndo()) throw Refused("nothing to undo");
+    std::optional<GameHistory::Entry> entry = history_.undo(snapshot());
+    if (!entry) throw Refused("the position to go back to is damaged");
+    GameHistory::restoreState(game_, std::move(entry->game));
+    history_.dropRedo();
+    return success("");
 }
 
 std::string EngineProtocol::showboard(const Args& args) const
 {
     requireCount(args, 0, 0, "showboard");
-    std::string rows;
-    for (unsigned y = 0; y < game_.BoardSize; ++y) {
-        rows.push_back('\n');
-        for (unsigned x = 0; x < game_.BoardSize; ++x)
-            rows.push_back(".123"[ownerOf(game_.Board(x, y))]);
-    }
-    return success(rows);
+    std::string text;
+    for (const std::string& row : notation::rows(game_))
+        text += "\n" + row;
+    return success(text);
 }
 
 std::string EngineProtocol::nodes(const Args& args)
@@ -220,6 +268,16 @@ std::string EngineProtocol::seed(const Args& args)
     return success("");
 }
 
+// A searching move that would take longer ends when its time runs out, with
+// the best move found so far.
+std::string EngineProtocol::time(const Args& args)
+{
+    requireCount(args, 1, 1, "time S");
+    view_->timeLimit = std::chrono::seconds(
+        number(args[0], 0, MaxSeconds, "time must be 0 to " + std::to_string(MaxSeconds)));
+    return success("");
+}
+
 std::string EngineProtocol::quit(const Args& args)
 {
     requireCount(args, 0, 0, "quit");
@@ -229,11 +287,14 @@ std::string EngineProtocol::quit(const Args& args)
 
 void EngineProtocol::newGame(unsigned size)
 {
-    view_.SetChecked(size == 8    ? MenuItem::N8x8
-                     : size == 10 ? MenuItem::N10x10
-                                  : MenuItem::N12x12,
-                     true);
-    game_.NewGame();
+    settings_.boardSize = static_cast<std::uint16_t>(size);
+    game_.NewGame(settings_);
+    history_.clear();
+}
+
+GameHistory::Entry EngineProtocol::snapshot()
+{
+    return {GameHistory::stateOf(game_), 0};
 }
 
 bool EngineProtocol::gameOver() const

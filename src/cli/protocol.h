@@ -4,20 +4,27 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/headlessview.h"
+#include "cli/protocolview.h"
+#include "engine/position/position.h"
+#include "engine/settings.h"
 #include "engine/tgame.h"
+#include "play/gamehistory.h"
 
 // The engine behind a line protocol, one command a line: "boardsize N",
-// "clear_board", "play P X Y", "genmove P [LEVEL]", "showboard", "nodes K",
-// "seed S" and "quit". Every answer is "= " and the result or "? " and a one-line message,
-// closed by an empty line. The game ends as soon as either side has no move,
-// so there is no pass.
+// "clear_board", "setboard P CELLS", "play P X Y", "genmove P [LEVEL]",
+// "undo", "showboard", "nodes K", "seed S", "time S" and "quit". Every answer
+// is "= " and the result or "? " and a one-line message, closed by an empty
+// line. The game ends as soon as either side has no move, so there is no pass.
 class EngineProtocol {
 public:
     EngineProtocol();
+    // On a view of the caller's, which the engine then sees instead of its own:
+    // tests make it fail where the engine would.
+    explicit EngineProtocol(std::unique_ptr<ProtocolView> view);
     EngineProtocol(const EngineProtocol&) = delete;
     EngineProtocol& operator=(const EngineProtocol&) = delete;
 
@@ -28,20 +35,26 @@ public:
     static std::string refusal(const std::string& message);
 
     bool quitRequested() const { return quit_; }
-    const TGame& game() const { return game_; }
-    // For tests that set up a position the commands cannot reach.
-    TGame& game() { return game_; }
+    // The input that a search reads on while it runs: a quit in it or its end
+    // cuts the search short.
+    void watchInput(EngineInput* input) { view_->input = input; }
+    // The position of the game, and the node budget of the searching level.
+    Position position() const { return Position::from(game_); }
+    std::uint64_t searchNodes() const { return game_.searchNodes(); }
 
 private:
     using Args = std::vector<std::string>;
 
     std::string boardsize(const Args& args);
     std::string clearBoard(const Args& args);
+    std::string setboard(const Args& args);
     std::string play(const Args& args);
     std::string genmove(const Args& args);
+    std::string undo(const Args& args);
     std::string showboard(const Args& args) const;
     std::string nodes(const Args& args);
     std::string seed(const Args& args);
+    std::string time(const Args& args);
     std::string quit(const Args& args);
 
     void newGame(unsigned size);
@@ -49,7 +62,12 @@ private:
     // Refuses a cell outside the current board.
     std::uint8_t coordinate(const std::string& token) const;
 
-    HeadlessView view_;
-    TGame game_{view_};
+    // The game as it stands, for one undo of the move that follows.
+    GameHistory::Entry snapshot();
+
+    std::unique_ptr<ProtocolView> view_;
+    TGame game_{*view_};
+    GameSettings settings_;
+    GameHistory history_;
     bool quit_ = false;
 };

@@ -4,7 +4,11 @@
 #include "common/filedialog.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QStringList>
 
 namespace {
@@ -12,6 +16,19 @@ TFileDialog::Handler& handler()
 {
     static TFileDialog::Handler h;
     return h;
+}
+// Qt's file dialog keeps its history in the user's QtProject.conf (under / for
+// a user without a home), and the program writes no file it was not asked
+// for. The dialog finds that file through the native format's user path;
+// under /dev/null no folder can be made, so nothing is read or written.
+void keepNoDialogHistory()
+{
+    static const bool kept = [] {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           QStringLiteral("/dev/null"));
+        return true;
+    }();
+    Q_UNUSED(kept);
 }
 } // namespace
 
@@ -30,15 +47,26 @@ bool TFileDialog::Execute()
     return true;
 }
 
+QString TFileDialog::firstFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
 std::optional<QString> TFileDialog::runDialog() const
 {
+    keepNoDialogHistory();
     QFileDialog dialog(parent_, Title);
     dialog.setAcceptMode(mode_ == Mode::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setNameFilter(qtFilter(Filter));
     dialog.setDefaultSuffix(DefaultExt);
-    if (!FileName.isEmpty()) dialog.selectFile(FileName);
+    // The last name chosen, in its folder; the first time, the user's documents.
+    if (FileName.isEmpty())
+        dialog.setDirectory(firstFolder());
+    else
+        dialog.selectFile(FileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().constFirst();
 }

@@ -11,8 +11,9 @@ class QWidget;
 
 // The common open and save dialogs. Filter holds "description|mask" pairs
 // ("Textový soubor|tumbrik*.txt"); FileName is offered when the dialog opens
-// and holds the chosen name after it. No question is asked before a file is
-// overwritten, and the open dialog accepts a name that does not exist.
+// and holds the chosen name after it; with no name yet the dialog opens in
+// firstFolder(). No question is asked before a file is overwritten, the open
+// dialog accepts a name that does not exist, and no dialog keeps a history.
 class TFileDialog {
 public:
     enum class Mode { Open, Save };
@@ -39,6 +40,8 @@ public:
 
     // "a|*.x;*.y|b|*.z" as QFileDialog writes it: "a (*.x *.y);;b (*.z)".
     static QString qtFilter(const QString& filter);
+    // The user's documents folder, or the home folder where there is none.
+    static QString firstFolder();
 
 private:
     std::optional<QString> runDialog() const;

@@ -3,6 +3,7 @@
 
 #include "common/gauge.h"
 
+#include <QAccessible>
 #include <QPainter>
 #include <algorithm>
 
@@ -34,6 +35,11 @@ void TGauge::SetProgress(int progress)
 void TGauge::changed(int oldPercent, bool force)
 {
     if ((force || PercentDone() != oldPercent) && isVisible()) repaint();
+    // Screen readers hear the percentage, the value the gauge shows.
+    if (PercentDone() != oldPercent) {
+        QAccessibleValueChangeEvent event(this, PercentDone());
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void TGauge::paintEvent(QPaintEvent*)

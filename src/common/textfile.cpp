@@ -5,14 +5,15 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QSaveFile>
+#include <algorithm>
 #include <cerrno>
-#include <fcntl.h>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "common/win1250.h"
+#include "files/regularfile.h"
+#include "files/savefile.h"
 
 namespace {
 [[noreturn]] void fail(const QString& message, const QString& fileName)
@@ -38,72 +39,109 @@ namespace {
     fail(QStringLiteral("Cannot open file %1"), fileName);
 }
 
-// Asked without opening the file: opening a named pipe waits for a writer,
-// and opening a device may do something of its own.
-bool existsAsSomethingElse(const QByteArray& path)
-{
-    struct stat node {};
-    return ::stat(path.constData(), &node) == 0 && !S_ISREG(node.st_mode);
-}
+class OpenFile {
+public:
+    explicit OpenFile(int fd) : fd_(fd) {}
+    ~OpenFile() { ::close(fd_); }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    int get() const { return fd_; }
 
-bool isRegularFile(int fd)
-{
-    struct stat node {};
-    return ::fstat(fd, &node) == 0 && S_ISREG(node.st_mode);
-}
-
-// Opens a regular file for reading and nothing else. The path can become a
-// pipe between the question and the open, so the open cannot block either.
-int openRegularFile(const QString& fileName)
-{
-    const QByteArray path = QFile::encodeName(fileName);
-    if (existsAsSomethingElse(path)) failToOpen(fileName);
-    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) failToOpen(fileName);
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (!isRegularFile(fd) || flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
-        ::close(fd);
-        failToOpen(fileName);
-    }
-    return fd;
-}
+private:
+    int fd_;
+};
 
 // Reads in pieces so that a file that grows while it is read cannot push more
 // than the limit into memory.
-QByteArray readAtMost(QFile& file, const QString& fileName)
+std::string readAtMost(int fd, qint64 expected, const QString& fileName)
 {
-    constexpr qint64 Piece = 64 * 1024;
-    QByteArray bytes;
+    constexpr std::size_t Piece = 64 * 1024;
+    std::string bytes;
+    bytes.reserve(std::size_t(std::clamp<qint64>(expected, 0, TextFile::MaxSize)));
+    char piece[Piece];
     for (;;) {
-        const QByteArray piece = file.read(Piece);
-        if (piece.isEmpty()) {
-            if (file.error() != QFileDevice::NoError)
-                fail(QCoreApplication::translate("TextFile", "Soubor %1 nelze přečíst"), fileName);
-            return bytes;
-        }
-        if (bytes.size() + piece.size() > TextFile::MaxSize) failTooLarge(fileName);
-        bytes += piece;
+        const ssize_t n = ::read(fd, piece, Piece);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0)
+            fail(QCoreApplication::translate("TextFile", "Soubor %1 nelze přečíst"), fileName);
+        if (n == 0) return bytes;
+        if (qint64(bytes.size()) + n > TextFile::MaxSize) failTooLarge(fileName);
+        bytes.append(piece, std::size_t(n));
     }
 }
+
+// The lines with CR LF after each, handed out piece by piece.
+class LineBytes : public files::ByteSource {
+public:
+    LineBytes(std::size_t count, const TextFile::LineAt& line) : count_(count), line_(line)
+    {
+        for (std::size_t i = 0; i < count_; ++i)
+            size_ += line_(i).size() + 2;
+    }
+
+    std::uint64_t size() const override { return size_; }
+
+    std::size_t read(char* buffer, std::size_t capacity) override
+    {
+        std::size_t filled = 0;
+        while (filled < capacity && next_ < count_) {
+            if (!started_) {
+                current_ = line_(next_);
+                at_ = 0;
+                started_ = true;
+            }
+            const std::size_t total = current_.size() + 2;
+            const std::size_t take = std::min(capacity - filled, total - at_);
+            for (std::size_t k = 0; k < take; ++k, ++at_)
+                buffer[filled + k] = at_ < current_.size()    ? current_[at_]
+                                     : at_ == current_.size() ? '\r'
+                                                              : '\n';
+            filled += take;
+            if (at_ == total) {
+                ++next_;
+                started_ = false;
+            }
+        }
+        return filled;
+    }
+
+private:
+    std::size_t count_;
+    const TextFile::LineAt& line_;
+    std::uint64_t size_ = 0;
+    std::size_t next_ = 0;
+    bool started_ = false;
+    std::string_view current_;
+    std::size_t at_ = 0;
+};
+class PlainBytes : public files::ByteSource {
+public:
+    explicit PlainBytes(std::string_view bytes) : bytes_(bytes), size_(bytes.size()) {}
+    std::uint64_t size() const override { return size_; }
+    std::size_t read(char* buffer, std::size_t capacity) override
+    {
+        const std::size_t take = std::min(capacity, bytes_.size());
+        std::copy_n(bytes_.data(), take, buffer);
+        bytes_.remove_prefix(take);
+        return take;
+    }
+
+private:
+    std::string_view bytes_;
+    std::uint64_t size_;
+};
 } // namespace
+
+void TextFile::writeLines(const QString& fileName, std::size_t count, const LineAt& line)
+{
+    LineBytes bytes(count, line);
+    if (!files::saveFile(QFile::encodeName(fileName).constData(), bytes)) failToCreate(fileName);
+}
 
 void TextFile::writeLines(const QString& fileName, const std::vector<std::string>& lines)
 {
-    QByteArray bytes;
-    for (const std::string& line : lines) {
-        bytes.append(line.data(), qsizetype(line.size()));
-        bytes.append("\r\n", 2);
-    }
-    // A pipe or a device would be replaced by a regular file.
-    if (existsAsSomethingElse(QFile::encodeName(fileName))) failToCreate(fileName);
-    QSaveFile file(fileName);
-    // Writing in place would empty the old file before the new one is whole.
-    file.setDirectWriteFallback(false);
-    // Unbuffered, so that a full disk fails the write itself: the error of a
-    // buffered write's last flush does not stop commit() from replacing the file.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) failToCreate(fileName);
-    if (file.write(bytes) != bytes.size() || ::fsync(file.handle()) != 0 || !file.commit())
-        failToCreate(fileName);
+    writeLines(fileName, lines.size(),
+               [&lines](std::size_t i) { return std::string_view(lines[i]); });
 }
 
 void TextFile::writeLines(const QString& fileName, const QStringList& lines)
@@ -115,31 +153,57 @@ void TextFile::writeLines(const QString& fileName, const QStringList& lines)
     writeLines(fileName, bytes);
 }
 
-std::vector<std::string> TextFile::readLines(const QString& fileName)
+TextFile::Lines TextFile::readLines(const QString& fileName)
 {
-    const int fd = openRegularFile(fileName);
-    QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        failToOpen(fileName);
-    }
-    if (file.size() > MaxSize) failTooLarge(fileName);
-    return splitLines(readAtMost(file, fileName));
+    return splitLines(readBytes(fileName));
 }
 
-std::vector<std::string> TextFile::splitLines(const QByteArray& bytes)
+void TextFile::writeBytes(const QString& fileName, std::string_view bytes)
 {
-    std::vector<std::string> lines;
-    const qsizetype nul = bytes.indexOf('\0');
-    const qsizetype end = nul < 0 ? bytes.size() : nul;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < end; ++i) {
-        const char c = bytes[i];
-        if (c != '\r' && c != '\n') continue;
-        lines.emplace_back(bytes.constData() + start, std::size_t(i - start));
-        if (c == '\r' && i + 1 < end && bytes[i + 1] == '\n') ++i;
-        start = i + 1;
+    PlainBytes source(bytes);
+    if (!files::saveFile(QFile::encodeName(fileName).constData(), source)) failToCreate(fileName);
+}
+
+std::string TextFile::readBytes(const QString& fileName)
+{
+    const int fd = files::openRegularFile(QFile::encodeName(fileName).constData());
+    if (fd < 0) failToOpen(fileName);
+    const OpenFile file(fd);
+    struct stat node {};
+    if (::fstat(file.get(), &node) != 0) failToOpen(fileName);
+    if (node.st_size > MaxSize) failTooLarge(fileName);
+    return readAtMost(file.get(), node.st_size, fileName);
+}
+
+TextFile::Lines TextFile::splitLines(std::string bytes)
+{
+    const std::size_t end = std::min(bytes.find('\0'), bytes.size());
+    auto isEnd = [](char c) { return c == '\r' || c == '\n'; };
+    // Counted first, so that the list of line ends is made once, of its size.
+    std::size_t count = 1;
+    for (std::size_t i = 0; i < end; ++i) {
+        if (!isEnd(bytes[i])) continue;
+        ++count;
+        if (bytes[i] == '\r' && i + 1 < end && bytes[i + 1] == '\n') ++i;
     }
-    if (start < end) lines.emplace_back(bytes.constData() + start, std::size_t(end - start));
+    Lines lines;
+    lines.ends.reserve(count);
+    // Each line moves down over the line ends before it.
+    std::size_t kept = 0;
+    std::size_t lineStart = 0;
+    for (std::size_t i = 0; i < end; ++i) {
+        const char c = bytes[i];
+        if (!isEnd(c)) {
+            bytes[kept++] = c;
+            continue;
+        }
+        lines.ends.push_back(std::uint32_t(kept));
+        if (c == '\r' && i + 1 < end && bytes[i + 1] == '\n') ++i;
+        lineStart = i + 1;
+    }
+    if (lineStart < end) lines.ends.push_back(std::uint32_t(kept));
+    bytes.resize(kept);
+    bytes.shrink_to_fit();
+    lines.bytes = std::move(bytes);
     return lines;
 }

@@ -8,9 +8,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <unistd.h>
 
 #include "common/language.h"
 #include "common/messages.h"
+#include "files/regularfile.h"
+#include "paths/datafolder.h"
 
 namespace {
 HelpView::ExternalOpener& externalOpener()
@@ -41,11 +44,11 @@ QString missingPage(const QString& page, const QString& directory)
         .arg(page.toHtmlEscaped(), QDir::toNativeSeparators(directory).toHtmlEscaped());
 }
 
-// The Czech pages lie beside the program, the English ones in a folder of their own.
+// The Czech pages lie in the program's data folder, the English ones in a folder of their own.
 QString pagesOfTheLanguage()
 {
-    const QString program = QCoreApplication::applicationDirPath();
-    return currentLanguage() == Language::English ? program + QStringLiteral("/en") : program;
+    const QString data = dataFolder();
+    return currentLanguage() == Language::English ? data + QStringLiteral("/en") : data;
 }
 } // namespace
 
@@ -126,8 +129,12 @@ QVariant HelpView::loadResource(int type, const QUrl& name)
     const QUrl url = resolved(name);
     const QString path = insidePath(url);
     if (path.isEmpty()) return {};
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) return file.readAll();
+    // A named pipe would hold the window until something came.
+    QFile file;
+    const int fd = files::openRegularFile(QFile::encodeName(path).constData());
+    if (fd >= 0 && file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        return file.readAll();
+    if (fd >= 0) ::close(fd);
     if (type == QTextDocument::HtmlResource) return missingPage(url.fileName(), pageDirectory_);
     return {};
 }

@@ -51,8 +51,7 @@ void TForm5::showEvent(QShowEvent* event)
             centreOnPrimaryScreen(*this);
             normalPlace_ = geometry();
         } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            normalPlace_ = QRect(QPoint(), size());
-            normalPlace_.moveCenter(screen->geometry().center());
+            normalPlace_ = QRect(centredPosition(screen->availableGeometry(), size()), size());
         }
     }
     QDialog::showEvent(event);

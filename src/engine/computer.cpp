@@ -23,13 +23,15 @@ void TGame::ComputerMove()
     const unsigned p = checkedPlayer(CurrentPlayer);
     const unsigned legal = LegalCount[p];
     if (legal == 0) {
+        filePass(p);
         CurrentPlayer = static_cast<std::uint8_t>(3 - p);
         Draw();
     } else {
         view_->SetGaugeMax(static_cast<int>(legal));
         const unsigned skill = Skill[p];
         if (skill == 0 || skill > LevelCount) internalError();
-        // Nothing runs between here and the move, so the search asks once; the
+        // The levels that weigh one move let nothing run before their move, so
+        // they ask once. The search may let the window's events run, and the
         // move's sound waits may end a run, so the gauge reset below asks again.
         const bool quiet = view_->QuietRun();
         unsigned cell = 0;
@@ -135,13 +137,13 @@ bool TGame::searchedCell(unsigned& cell)
 }
 
 namespace {
-// CountFlipsRay for one direction, with the ray length looked up by the caller.
-template <unsigned D>
-inline unsigned flipsAlong(const Cell* origin, const std::uint8_t* lengths, unsigned player)
+// The stones that player's stone at origin would turn along one ray of
+// `length` cells, `offset` apart in the board's array: a run of the
+// opponent's stones counts only when the player's own stone closes it.
+inline unsigned flipsAlong(const Cell* origin, int offset, unsigned length, unsigned player)
 {
-    constexpr int offset = RayOffsets[D];
     const Cell* cell = origin;
-    for (unsigned k = 1; k <= lengths[D]; ++k) {
+    for (unsigned k = 1; k <= length; ++k) {
         cell += offset;
         const unsigned owner = ownerOf(*cell);
         if (owner == player) return k - 1;
@@ -149,6 +151,13 @@ inline unsigned flipsAlong(const Cell* origin, const std::uint8_t* lengths, unsi
         if (owner == 3) internalError();
     }
     return 0;
+}
+
+// One direction of CountFlips, its offset known when it is compiled.
+template <unsigned D>
+inline unsigned flipsAlong(const Cell* origin, const std::uint8_t* lengths, unsigned player)
+{
+    return flipsAlong(origin, RayOffsets[D], lengths[D], player);
 }
 } // namespace
 
@@ -168,16 +177,8 @@ std::uint16_t TGame::CountFlips(std::uint8_t x, std::uint8_t y, unsigned player)
 std::uint8_t TGame::CountFlipsRay(std::uint8_t x, std::uint8_t y, unsigned player, unsigned d) const
 {
     const unsigned length = rayLength(x, y, d);
-    const int offset = RayOffsets[d];
-    const Cell* cell = Board.data() + TBoard::index(x, y);
-    for (unsigned k = 1; k <= length; ++k) {
-        cell += offset;
-        const unsigned owner = ownerOf(*cell);
-        if (owner == 0) return 0;
-        if (owner == 3) internalError();
-        if (owner == player) return static_cast<std::uint8_t>(k - 1);
-    }
-    return 0;
+    const Cell* origin = Board.data() + TBoard::index(x, y);
+    return static_cast<std::uint8_t>(flipsAlong(origin, RayOffsets[d], length, player));
 }
 
 std::uint16_t TGame::PositionWeight(std::uint8_t x, std::uint8_t y) const

@@ -34,6 +34,7 @@ enum class MenuItem {
     Zvuk1,
     Predloha1,
     Predloha2,
+    Predloha3,
     PossibleCur,
     PossibleOpp,
 };

@@ -25,7 +25,7 @@ const Group Groups[] = {
     {MenuItem::ClStart, MenuItem::PcStart, MenuItem::RandomStart},
     levelItems(1),
     levelItems(2),
-    {MenuItem::Predloha1, MenuItem::Predloha2},
+    {MenuItem::Predloha1, MenuItem::Predloha2, MenuItem::Predloha3},
 };
 
 int index(MenuItem item)

@@ -147,6 +147,7 @@ void TGame::FlipRay(std::uint8_t x, std::uint8_t y, unsigned d)
         if (ownerOf(c) == p) return;
         if (ownerOf(c) != 3 - p) internalError();
         c = static_cast<Cell>(p);
+        if (moving_) moves_.back().turned.insert(Move::at(x, y));
         view_->PlayStoneSound();
         Draw();
         ++StoneCount[p];
@@ -164,8 +165,22 @@ void TGame::FlipAll(std::uint8_t x, std::uint8_t y)
 
 void TGame::MakeMove(std::uint8_t x, std::uint8_t y)
 {
-    PutStone(x, y, CurrentPlayer);
+    const unsigned p = checkedPlayer(CurrentPlayer);
+    checkOnBoard(x, y);
+    // Filed before the stone is set: the drawing of each stone shows the move.
+    moves_.push_back({static_cast<Player>(p), Move::at(x, y), BoardCells(BoardSize)});
+    struct Moving {
+        bool& flag;
+        ~Moving() { flag = false; }
+    } moving{moving_};
+    moving_ = true;
+    PutStone(x, y, p);
     FlipAll(x, y);
-    CurrentPlayer = static_cast<std::uint8_t>(3 - CurrentPlayer);
+    CurrentPlayer = static_cast<std::uint8_t>(3 - p);
     Draw();
+}
+
+void TGame::filePass(unsigned p)
+{
+    moves_.push_back({static_cast<Player>(p), Move::pass(), BoardCells(BoardSize)});
 }

@@ -17,8 +17,8 @@ void TGame::WriteRecordHeader()
 {
     if (!Recording) return;
     GameRecord.clear();
-    GameRecord.emplace_back(RecordTitle);
-    GameRecord.emplace_back(RecordComment);
+    GameRecord.push_back(RecordTitle);
+    GameRecord.push_back(RecordComment);
     for (unsigned value : {unsigned(BoardSize), unsigned(GameType), unsigned(CurrentPlayer),
                            unsigned(HumanPlayer), unsigned(Skill[1]), unsigned(Skill[2])})
         GameRecord.push_back(std::to_string(value));

@@ -3,6 +3,9 @@
 
 #include "tgame.h"
 
+#include <initializer_list>
+#include <stdexcept>
+
 #include "levels.h"
 #include "random.h"
 
@@ -38,19 +41,21 @@ void TGame::Init()
     Rng::Global().MixClock();
 }
 
-// The first checked level above the lowest; the lowest when none is checked.
-unsigned TGame::levelFromMenu(unsigned computer) const
-{
-    for (unsigned level = 2; level <= LevelCount; ++level)
-        if (view_->IsChecked(levelItem(computer, level))) return level;
-    return 1;
-}
-
 void TGame::NewGame()
 {
+    NewGame(GameSettings::fromMenus(*view_));
+}
+
+void TGame::NewGame(const GameSettings& settings)
+{
+    const unsigned size = settings.boardSize;
+    if (size != 8 && size != 10 && size != 12)
+        throw std::invalid_argument("Board size must be 8, 10 or 12");
+    for (const unsigned level : {settings.level1, settings.level2})
+        if (level < 1 || level > LevelCount) throw std::invalid_argument("No such level");
     GameView& view = *view_;
     Busy = true;
-    BoardSize = view.IsChecked(MenuItem::N8x8) ? 8 : view.IsChecked(MenuItem::N10x10) ? 10 : 12;
+    BoardSize = checkedNarrow<std::uint16_t>(size);
     CellSize = checkedNarrow<std::uint16_t>(view.BoardImageWidth() / BoardSize);
     for (unsigned x = 0; x < BoardSize; ++x)
         for (unsigned y = 0; y < BoardSize; ++y)
@@ -59,6 +64,7 @@ void TGame::NewGame()
     StoneCount[2] = 0;
     LegalCount[1] = 0;
     LegalCount[2] = 0;
+    moves_.clear();
     {
         SoundMuted muted(view);
         const auto h = static_cast<std::uint8_t>(BoardSize / 2);
@@ -71,20 +77,17 @@ void TGame::NewGame()
     Result = raw(GameResult::Open);
     CurrentPlayer = raw(Player::First);
     GameType = raw(GameKind::PersonVsPerson);
-    Recording = view.IsChecked(MenuItem::Zaznam1);
-    GameType = view.IsChecked(MenuItem::clvspc)   ? raw(GameKind::PersonVsComputer)
-               : view.IsChecked(MenuItem::pcvspc) ? raw(GameKind::ComputerVsComputer)
-                                                  : raw(GameKind::PersonVsPerson);
+    Recording = settings.recording;
+    GameType = raw(settings.gameType);
     HumanPlayer = CurrentPlayer;
-    if (GameType == raw(GameKind::PersonVsComputer)) {
-        if (view.IsChecked(MenuItem::PcStart))
+    if (settings.gameType == GameKind::PersonVsComputer) {
+        if (settings.starter == Starter::Computer)
             HumanPlayer = raw(Player::Second);
-        else if (view.IsChecked(MenuItem::RandomStart) && Rng::Global().Below(2) == 0)
+        else if (settings.starter == Starter::Random && Rng::Global().Below(2) == 0)
             HumanPlayer = raw(Player::Second);
     }
-    Skill[3 - HumanPlayer] = static_cast<std::uint8_t>(levelFromMenu(1));
-    if (GameType == raw(GameKind::ComputerVsComputer))
-        Skill[HumanPlayer] = static_cast<std::uint8_t>(levelFromMenu(2));
+    Skill[3 - HumanPlayer] = settings.level1;
+    if (settings.gameType == GameKind::ComputerVsComputer) Skill[HumanPlayer] = settings.level2;
     WriteRecordHeader();
     Busy = false;
 }
@@ -122,4 +125,34 @@ bool TGame::IsConsistent() const
     }
     return stones[1] == StoneCount[1] && stones[2] == StoneCount[2] && legal[1] == LegalCount[1] &&
            legal[2] == LegalCount[2];
+}
+
+void TGame::SetUpStones(unsigned size, const std::vector<std::uint8_t>& owners, unsigned toMove)
+{
+    if (size == 0 || size > TBoard::Capacity) throw std::out_of_range("Board size out of range");
+    if (owners.size() != size * size) throw std::invalid_argument("One owner per cell");
+    checkedPlayer(toMove);
+    for (const std::uint8_t owner : owners)
+        if (owner > 2) internalError();
+    BoardSize = static_cast<std::uint16_t>(size);
+    CellSize = checkedNarrow<std::uint16_t>(view_->BoardImageWidth() / BoardSize);
+    StoneCount[1] = 0;
+    StoneCount[2] = 0;
+    LegalCount[1] = 0;
+    LegalCount[2] = 0;
+    for (unsigned y = 0; y < size; ++y) {
+        for (unsigned x = 0; x < size; ++x) {
+            const std::uint8_t owner = owners[x + size * y];
+            Board(x, y) = owner;
+            if (owner != 0) ++StoneCount[owner];
+        }
+    }
+    // Every stone is down before any mark is worked out.
+    for (unsigned y = 0; y < size; ++y)
+        for (unsigned x = 0; x < size; ++x)
+            if (Board(x, y) == 0) refreshAt(TBoard::index(x, y));
+    moves_.clear();
+    CurrentPlayer = static_cast<std::uint8_t>(toMove);
+    Result = raw(GameResult::Open);
+    Busy = false;
 }

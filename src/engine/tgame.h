@@ -13,8 +13,11 @@
 #include "directions.h"
 #include "enums.h"
 #include "etumbrikbar.h"
+#include "gamemove.h"
 #include "gameview.h"
 #include "rays.h"
+#include "recordlines.h"
+#include "settings.h"
 
 namespace search {
 class Searcher;
@@ -32,8 +35,8 @@ public:
     };
 
     TBoard Board;
-    // Raw Windows-1250 bytes, one string per line, without line ends.
-    std::vector<std::string> GameRecord;
+    // Raw Windows-1250 bytes, line by line, without line ends.
+    RecordLines GameRecord;
     PerPlayer<Counter16> StoneCount;
     PerPlayer<Counter16> LegalCount;
     std::uint16_t CellSize = 0;
@@ -50,7 +53,9 @@ public:
 
     // Game state and new game
     void Init();
+    // A new game from the view's menus, read once into the settings.
     void NewGame();
+    void NewGame(const GameSettings& settings);
     void CheckEnd();
     void WriteRecordHeader();
 
@@ -72,6 +77,9 @@ public:
     void PlayTurn(std::uint8_t x, std::uint8_t y);
     void TryHumanMove(std::uint8_t x, std::uint8_t y);
     void PassTurn();
+    // A pass of whoever is to move, as a game read from a file may hold one;
+    // PassTurn passes only a person's turn.
+    void PlayPass();
 
     // Computer player
     void ComputerMove();
@@ -83,10 +91,27 @@ public:
     std::uint64_t searchNodes() const { return searchNodes_; }
 
     void Draw() { view_->Draw(*this); }
+    // The view that shows this game. A copy is shown in the same view until
+    // it is given another one.
+    GameView& view() const { return *view_; }
+    void setView(GameView& view) { view_ = &view; }
 
     // True when the marks and both counters equal a full recomputation of the
     // board: the consistency check the tests run after every move.
     bool IsConsistent() const;
+
+    // Every move of this game, the first first; NewGame empties the list.
+    // MakeMove files its move before the stone is set, so a drawing in the
+    // middle of the move already knows it.
+    const std::vector<GameMove>& moves() const { return moves_; }
+    // The last move made, or null before the first.
+    const GameMove* lastMove() const { return moves_.empty() ? nullptr : &moves_.back(); }
+    // A game that starts on the stones given, `owners` read as x + size * y
+    // (0 empty, 1 or 2), with `toMove` to move: the marks and both counters
+    // follow from the stones, no move has been made, the game is open and
+    // nothing is drawn. The size may be any up to the board's capacity, so
+    // tests can play on small boards.
+    void SetUpStones(unsigned size, const std::vector<std::uint8_t>& owners, unsigned toMove);
 
 private:
     // Inside the current game's board, and so inside the ray tables.
@@ -113,9 +138,12 @@ private:
     unsigned randomCell(unsigned p, unsigned legal, bool quiet);
     unsigned bestCell(unsigned p, unsigned legal, unsigned skill, bool quiet);
     bool searchedCell(unsigned& cell);
-    unsigned levelFromMenu(unsigned computer) const;
+    void filePass(unsigned p);
 
     GameView* view_;
+    std::vector<GameMove> moves_;
+    // MakeMove is under way: the stones FlipRay turns belong to the last move.
+    bool moving_ = false;
     // Made at the first searched move; copies of the game share it, since
     // its table only remembers positions.
     std::shared_ptr<search::Searcher> searcher_;

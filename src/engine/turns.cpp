@@ -53,7 +53,16 @@ void TGame::TryHumanMove(std::uint8_t x, std::uint8_t y)
 void TGame::PassTurn()
 {
     if (GameType == raw(GameKind::PersonVsPerson) ||
-        (GameType == raw(GameKind::PersonVsComputer) && CurrentPlayer == HumanPlayer))
+        (GameType == raw(GameKind::PersonVsComputer) && CurrentPlayer == HumanPlayer)) {
+        filePass(checkedPlayer(CurrentPlayer));
         CurrentPlayer = static_cast<std::uint8_t>(3 - CurrentPlayer);
+    }
+    Draw();
+}
+
+void TGame::PlayPass()
+{
+    filePass(checkedPlayer(CurrentPlayer));
+    CurrentPlayer = static_cast<std::uint8_t>(3 - CurrentPlayer);
     Draw();
 }

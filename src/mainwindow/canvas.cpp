@@ -3,6 +3,10 @@
 
 #include "mainwindow/canvas.h"
 
+#include <QBrush>
+#include <QPainter>
+#include <QPen>
+#include <QRectF>
 #include <QVarLengthArray>
 
 #include <algorithm>
@@ -32,11 +36,34 @@ public:
         std::fill(line + l, line + r, rgb);
     }
 
+    // Pixels l <= x < r, t <= y < b, clipped to the image.
+    void block(int l, int t, int r, int b, QRgb rgb) const
+    {
+        for (int y = std::max(t, 0); y < std::min(b, height_); ++y)
+            span(y, l, r, rgb);
+    }
+
 private:
     QRgb* base_;
     qsizetype stride_;
     int width_;
     int height_;
+};
+
+// The device pixels of a scaled image. Logical pixel v begins at edge(v). An
+// outline is lineWidth device pixels wide, which no logical pixel is narrower
+// than; a fill begins where an outline on the logical pixel before it ends, so
+// that neither ever covers a part of the other and every line keeps its width.
+struct DeviceGrid {
+    explicit DeviceGrid(qreal pixelRatio)
+        : ratio(pixelRatio), lineWidth(std::max(1, static_cast<int>(std::floor(pixelRatio + 1e-6))))
+    {
+    }
+    int edge(int v) const { return static_cast<int>(std::floor(v * ratio + 0.5)); }
+    int fillStart(int v) const { return edge(v - 1) + lineWidth; }
+
+    qreal ratio;
+    int lineWidth;
 };
 } // namespace
 
@@ -58,6 +85,16 @@ TColor Canvas::fromRgb(QRgb rgb)
            static_cast<TColor>(qBlue(rgb)) << 16;
 }
 
+int Canvas::width() const
+{
+    return static_cast<int>(image_->width() / ratio() + 1e-6);
+}
+
+int Canvas::height() const
+{
+    return static_cast<int>(image_->height() / ratio() + 1e-6);
+}
+
 void Canvas::fillRect(int l, int t, int r, int b)
 {
     const QRgb rgb = toRgb(brush_);
@@ -65,6 +102,10 @@ void Canvas::fillRect(int l, int t, int r, int b)
     // with wide stores, the row loop below one pixel at a time.
     if (l <= 0 && t <= 0 && r >= width() && b >= height()) {
         image_->fill(rgb);
+        return;
+    }
+    if (scaled()) {
+        scaledFill(l, t, r, b, rgb);
         return;
     }
     const Pixels pixels(*image_);
@@ -76,6 +117,10 @@ void Canvas::fillRect(int l, int t, int r, int b)
 void Canvas::rectangle(int l, int t, int r, int b)
 {
     if (r <= l || b <= t) return;
+    if (scaled()) {
+        scaledRectangle(l, t, r, b);
+        return;
+    }
     const Pixels pixels(*image_);
     const QRgb pen = toRgb(pen_);
     if (style_ == BrushStyle::Solid && r - l > 2 && b - t > 2) {
@@ -96,6 +141,10 @@ void Canvas::ellipse(int l, int t, int r, int b)
     const int w = r - l;
     const int h = b - t;
     if (w <= 0 || h <= 0) return;
+    if (scaled()) {
+        scaledEllipse(l, t, r, b);
+        return;
+    }
     // Row i covers the pixel centres inside the ellipse, from left[i] to
     // w - 1 - left[i]; both halves are mirrored so the shape is symmetric.
     QVarLengthArray<int, 64> left(h);
@@ -130,14 +179,68 @@ void Canvas::ellipse(int l, int t, int r, int b)
     }
 }
 
-void Canvas::copyRect(const QRect& dest, const Canvas& source, const QRect& src)
+void Canvas::scaledFill(int l, int t, int r, int b, QRgb rgb)
 {
-    if (dest.size() == src.size() && dest == QRect(0, 0, width(), height()) &&
-        src == QRect(0, 0, source.width(), source.height())) {
+    const DeviceGrid grid(ratio());
+    Pixels(*image_).block(grid.fillStart(l), grid.fillStart(t), grid.edge(r), grid.edge(b), rgb);
+}
+
+void Canvas::scaledRectangle(int l, int t, int r, int b)
+{
+    const DeviceGrid grid(ratio());
+    const int w = grid.lineWidth;
+    const int x0 = grid.edge(l);
+    const int x1 = grid.edge(r - 1) + w;
+    const int y0 = grid.edge(t);
+    const int y1 = grid.edge(b - 1) + w;
+    const Pixels pixels(*image_);
+    if (style_ == BrushStyle::Solid && r - l > 2 && b - t > 2)
+        pixels.block(x0 + w, y0 + w, x1 - w, y1 - w, toRgb(brush_));
+    const QRgb pen = toRgb(pen_);
+    pixels.block(x0, y0, x1, y0 + w, pen);
+    pixels.block(x0, y1 - w, x1, y1, pen);
+    pixels.block(x0, y0 + w, x0 + w, y1 - w, pen);
+    pixels.block(x1 - w, y0 + w, x1, y1 - w, pen);
+}
+
+void Canvas::scaledEllipse(int l, int t, int r, int b)
+{
+    // The box falls on whole device pixels, so that the outline is sharp where
+    // it runs along them; it lies inside the box, as the raster ellipse's does.
+    const DeviceGrid grid(ratio());
+    const qreal pen = grid.lineWidth / ratio();
+    const QRectF box(QPointF(grid.edge(l), grid.edge(t)) / ratio(),
+                     QPointF(grid.edge(r), grid.edge(b)) / ratio());
+    QPainter painter(image_);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(toRgb(pen_)), pen));
+    if (style_ == BrushStyle::Solid)
+        painter.setBrush(QColor(toRgb(brush_)));
+    else
+        painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(box.adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2));
+}
+
+void Canvas::copyRect(const QRect& logicalDest, const Canvas& source, const QRect& logicalSrc)
+{
+    if (logicalDest.size() == logicalSrc.size() && logicalDest == QRect(0, 0, width(), height()) &&
+        logicalSrc == QRect(0, 0, source.width(), source.height()) &&
+        image_->size() == source.image().size()) {
         std::memcpy(image_->bits(), source.image().constBits(),
                     static_cast<std::size_t>(image_->sizeInBytes()));
         return;
     }
+    const auto device = [](const QRect& rect, qreal ratio) {
+        if (ratio == 1.0) return rect;
+        const DeviceGrid grid(ratio);
+        const int l = grid.edge(rect.left());
+        const int t = grid.edge(rect.top());
+        return QRect(l, t, grid.edge(rect.left() + rect.width()) - l,
+                     grid.edge(rect.top() + rect.height()) - t);
+    };
+    const QRect dest = device(logicalDest, ratio());
+    const QRect src = device(logicalSrc, source.ratio());
+    if (dest.isEmpty() || src.isEmpty()) return;
     for (int y = 0; y < dest.height(); ++y) {
         const int dy = dest.top() + y;
         const int sy = src.top() + y * src.height() / dest.height();

@@ -14,16 +14,24 @@ enum class BrushStyle { Solid, Clear };
 // renderer was designed for: a one-pixel pen, a brush with a colour and a
 // style, rectangles with exclusive right and bottom edges. The state lasts
 // from one call to the next. Colours are 0x00BBGGRR values.
+//
+// Coordinates are the image's logical pixels. On an image with a device pixel
+// ratio above 1 the same operations paint at the image's own resolution: the
+// edges of fills and outlines fall on whole device pixels, every outline is
+// equally wide (the ratio rounded down), and ellipses are antialiased.
 class Canvas {
 public:
     // A fresh canvas has a black pen and a solid white brush. The image must
-    // outlive the canvas; it is converted to RGB32 if needed.
+    // outlive the canvas; it is converted to RGB32 if needed, and it may be
+    // replaced by another image of that format between operations.
     explicit Canvas(QImage& image);
 
     QImage& image() { return *image_; }
     const QImage& image() const { return *image_; }
-    int width() const { return image_->width(); }
-    int height() const { return image_->height(); }
+    // The size in logical pixels.
+    int width() const;
+    int height() const;
+    qreal ratio() const { return image_->devicePixelRatio(); }
 
     TColor penColor() const { return pen_; }
     TColor brushColor() const { return brush_; }
@@ -47,6 +55,11 @@ public:
     static TColor fromRgb(QRgb rgb);
 
 private:
+    bool scaled() const { return image_->devicePixelRatio() != 1.0; }
+    void scaledFill(int l, int t, int r, int b, QRgb rgb);
+    void scaledRectangle(int l, int t, int r, int b);
+    void scaledEllipse(int l, int t, int r, int b);
+
     QImage* image_;
     TColor pen_ = 0x000000;
     TColor brush_ = 0xFFFFFF;

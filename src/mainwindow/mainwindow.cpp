@@ -5,55 +5,54 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLayout>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMetaObject>
-#include <QPixmap>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QShowEvent>
 #include <QThread>
-#include <algorithm>
-#include <atomic>
 #include <cstdint>
-#include <exception>
 #include <initializer_list>
 #include <utility>
 
+#include "common/centre.h"
 #include "common/formfont.h"
 #include "common/messages.h"
+#include "common/picturelabel.h"
 #include "common/textfile.h"
 #include "dialogs/aboutbox.h"
 #include "dialogs/helpwindow.h"
 #include "engine/levels.h"
+#include "mainwindow/gamefile.h"
+#include "mainwindow/menusettings.h"
+#include "mainwindow/recordfile.h"
+#include "mainwindow/searchthread.h"
+#include "mainwindow/settingsfile.h"
+#include "mainwindow/shownboard.h"
 #include "mainwindow/testrunwindow.h"
 #include "ui_mainwindow.h"
 
 namespace {
-// Keeps a counter raised for as long as a scope runs, also when it throws.
-class DepthGuard {
-public:
-    explicit DepthGuard(int& depth) : depth_(depth) { ++depth_; }
-    ~DepthGuard() { --depth_; }
-    DepthGuard(const DepthGuard&) = delete;
-    DepthGuard& operator=(const DepthGuard&) = delete;
-
-private:
-    int& depth_;
-};
-
 // Marks a wait inside a move: for a stone's sound, or for the computer's
 // search. Outside a turn of the window (a test run's move) its end may be the
 // end of the move: that is told from the event loop, after the next wait of
 // the move, if any, has begun.
 class MoveWait {
 public:
-    MoveWait(int& depth, bool inTurn, TForm1& form) : guard_(depth), inTurn_(inTurn), form_(form) {}
+    MoveWait(RequestQueue& requests, RequestQueue::Part part, TForm1& form)
+        : scope_(requests, part), inTurn_(requests.depth(RequestQueue::Part::Turn) > 0), form_(form)
+    {
+    }
     ~MoveWait()
     {
         if (!inTurn_) QMetaObject::invokeMethod(&form_, &TForm1::moveEnded, Qt::QueuedConnection);
@@ -62,7 +61,7 @@ public:
     MoveWait& operator=(const MoveWait&) = delete;
 
 private:
-    DepthGuard guard_;
+    RequestQueue::Scope scope_;
     bool inTurn_;
     TForm1& form_;
 };
@@ -74,26 +73,15 @@ QString recordFilter()
            QStringLiteral("|tumbrik*.txt");
 }
 
-// Whether a turn or a pass changed anything that a person could take back.
-bool changed(const TGame& before, const TGame& after)
+QString gameFilter()
 {
-    if (before.CurrentPlayer != after.CurrentPlayer || before.Result != after.Result ||
-        before.Busy != after.Busy || before.BoardSize != after.BoardSize)
-        return true;
-    for (unsigned x = 0; x < before.BoardSize; ++x)
-        for (unsigned y = 0; y < before.BoardSize; ++y)
-            if (before.Board(x, y) != after.Board(x, y)) return true;
-    return false;
+    return QCoreApplication::translate("TForm1", "Partie GGF") + QStringLiteral("|*.ggf|") +
+           QCoreApplication::translate("TForm1", "Všechny soubory") + QStringLiteral("|*");
 }
 
-// A step that one undo takes back starts from a running game with a person to
-// move; against the computer, its reply belongs to the person's step.
-bool personsStep(const TGame& before)
+QString turnLine(unsigned player)
 {
-    if (before.Busy || before.Result != raw(GameResult::Open)) return false;
-    return before.GameType == raw(GameKind::PersonVsPerson) ||
-           (before.GameType == raw(GameKind::PersonVsComputer) &&
-            before.CurrentPlayer == before.HumanPlayer);
+    return QCoreApplication::translate("TForm1", "Na řadě je hráč %1").arg(QString::number(player));
 }
 
 QString resultText(std::uint8_t result)
@@ -112,16 +100,23 @@ QString resultText(std::uint8_t result)
 TForm1::TForm1(QWidget* parent)
     : QMainWindow(parent), BufImage(BoardImageWidthPx, BoardImageWidthPx, QImage::Format_RGB32),
       SaveDialog1(TFileDialog::Mode::Save, this), OpenDialog1(TFileDialog::Mode::Open, this),
-      ui(new Ui::TForm1), bufCanvas_(BufImage), game_(*this), mediaPlayer_(makeSoundPlayer())
+      SaveGameDialog(TFileDialog::Mode::Save, this), OpenGameDialog(TFileDialog::Mode::Open, this),
+      ui(new Ui::TForm1), bufCanvas_(BufImage), game_(*this), mediaPlayer_(makeSoundPlayer()),
+      requests_([this](const RequestQueue::Action& run) { showingErrors(this, run); })
 {
     ui->setupUi(this);
+    // A close waits for a test run until its report is written.
+    requests_.setCloseHeld([this] { return testWindow_ && testWindow_->runActive(); });
     SaveDialog1.Filter = recordFilter();
     OpenDialog1.Filter = recordFilter();
+    SaveGameDialog.Filter = gameFilter();
+    SaveGameDialog.DefaultExt = QStringLiteral("ggf");
+    OpenGameDialog.Filter = gameFilter();
     setUpWindow();
     setUpMenus();
     connectHandlers();
     connect(this, &TForm1::moveEnded, this, [this] {
-        runWaitingRequests();
+        requests_.runWaiting();
         updateHistoryActions();
     });
     FormCreate();
@@ -146,8 +141,12 @@ void TForm1::setUpWindow()
                    Qt::WindowCloseButtonHint);
     ui->centralwidget->setFont(formFont());
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    ui->Image2->setPixmap(QPixmap(QStringLiteral(":/icons/player1.xpm")));
-    ui->Image3->setPixmap(QPixmap(QStringLiteral(":/icons/player2.xpm")));
+    ui->Image2->setSource([](qreal ratio) {
+        return crispImage(QImage(QStringLiteral(":/icons/player1.xpm")), ratio);
+    });
+    ui->Image3->setSource([](qreal ratio) {
+        return crispImage(QImage(QStringLiteral(":/icons/player2.xpm")), ratio);
+    });
 }
 
 void TForm1::setUpMenus()
@@ -166,6 +165,7 @@ void TForm1::setUpMenus()
         {MenuItem::Zvuk1, ui->Zvuk1},
         {MenuItem::Predloha1, ui->Predloha1},
         {MenuItem::Predloha2, ui->Predloha2},
+        {MenuItem::Predloha3, ui->Predloha3},
         {MenuItem::PossibleCur, ui->PossibleCur},
         {MenuItem::PossibleOpp, ui->PossibleOpp},
     };
@@ -177,7 +177,7 @@ void TForm1::setUpMenus()
         {ui->clvscl, ui->clvspc, ui->pcvspc},
         {ui->ClStart, ui->PcStart, ui->RandomStart},
         {ui->Automaticky1, ui->Klvesa1, ui->Poasovprodlev1},
-        {ui->Predloha1, ui->Predloha2},
+        {ui->Predloha1, ui->Predloha2, ui->Predloha3},
     };
     for (const auto& members : groups) {
         auto* group = new QActionGroup(this);
@@ -187,6 +187,7 @@ void TForm1::setUpMenus()
     }
     setUpLevelMenus();
     ui->Zpsobpotvrzen1->menuAction()->setEnabled(false);
+    menuBar()->installEventFilter(this);
     ui->Znovu1->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     updateHistoryActions();
@@ -231,9 +232,18 @@ void TForm1::connectHandlers()
     connect(ui->Nastzznam1, &QAction::triggered, this, &TForm1::Nastzznam1Click);
     connect(ui->Uloitzznam1, &QAction::triggered, this, &TForm1::Uloitzznam1Click);
     connect(ui->Testovat1, &QAction::triggered, this, &TForm1::Testovat1Click);
+    connect(ui->Uloitpartii1, &QAction::triggered, this, &TForm1::Uloitpartii1Click);
+    connect(ui->Nastpartii1, &QAction::triggered, this, &TForm1::Nastpartii1Click);
+    connect(ui->Koprovatzpis1, &QAction::triggered, this, &TForm1::Koprovatzpis1Click);
+    connect(ui->Vloitzpis1, &QAction::triggered, this, &TForm1::Vloitzpis1Click);
+    connect(ui->Uloitnastaven1, &QAction::triggered, this, &TForm1::Uloitnastaven1Click);
+    connect(ui->Obnovitvchoznastaven1, &QAction::triggered, this,
+            &TForm1::Obnovitvchoznastaven1Click);
 
     connect(ui->Predloha1, &QAction::triggered, this, &TForm1::Predloha1Click);
     connect(ui->Predloha2, &QAction::triggered, this, &TForm1::Predloha2Click);
+    connect(ui->Predloha3, &QAction::triggered, this, &TForm1::Predloha3Click);
+    connect(ui->Image1, &TBoardImage::pixelRatioChanged, this, &TForm1::redraw);
     connect(ui->PossibleCur, &QAction::triggered, this, &TForm1::PossibleCurClick);
     connect(ui->PossibleOpp, &QAction::triggered, this, &TForm1::PossibleOppClick);
     connect(ui->Vyznaitposledntah1, &QAction::triggered, this, &TForm1::Vyznaitposledntah1Click);
@@ -248,8 +258,10 @@ void TForm1::connectHandlers()
 void TForm1::FormCreate()
 {
     clvspcClick(this);
+    takeSavedSettings();
     game_.Init();
     UpdateStatus();
+    updateGameFileActions();
 }
 
 QAction* TForm1::actionOf(MenuItem item) const
@@ -272,16 +284,6 @@ void TForm1::setAboutBox(TForm3* form)
     Form3 = form;
 }
 
-TGame& TForm1::testGame(unsigned testedLevel, unsigned comparedLevel)
-{
-    game_.GameType = raw(GameKind::ComputerVsComputer);
-    const unsigned tested = game_.HumanPlayer;
-    game_.Skill[tested] = static_cast<std::uint8_t>(testedLevel);
-    game_.Skill[3 - tested] = static_cast<std::uint8_t>(comparedLevel);
-    game_.Busy = true;
-    return game_;
-}
-
 bool TForm1::testRunning() const
 {
     return testWindow_ && testWindow_->Running();
@@ -291,6 +293,8 @@ void TForm1::setTestMenusEnabled(bool enabled)
 {
     ui->Hra1->menuAction()->setEnabled(enabled);
     ui->Testovat1->setEnabled(enabled);
+    // A loaded game would replace the one that the test window plays.
+    ui->Nastpartii1->setEnabled(enabled);
     updateHistoryActions();
 }
 
@@ -299,8 +303,8 @@ void TForm1::UpdateStatus()
     ui->StaticText1->setText(QString::number(game_.StoneCount[1]));
     ui->StaticText2->setText(QString::number(game_.StoneCount[2]));
     if (!game_.Busy) {
-        ui->StaticText3->setText(
-            tr("Na řadě je hráč %1").arg(QString::number(game_.CurrentPlayer)));
+        shownTurn_ = game_.CurrentPlayer;
+        ui->StaticText3->setText(turnLine(shownTurn_));
         return;
     }
     if (game_.Result == raw(GameResult::Open)) return;
@@ -312,14 +316,13 @@ void TForm1::UpdateStatus()
 
 void TForm1::Reset()
 {
-    afterMove(Request::NewGame, [this] { newGame(); });
+    requests_.add(Request::NewGame, [this] { newGame(); });
 }
 
 void TForm1::newGame()
 {
     game_.NewGame();
     history_.clear();
-    lastStone_.reset();
     game_.Draw();
     updateHistoryActions();
     UpdateStatus();
@@ -327,41 +330,7 @@ void TForm1::newGame()
 
 void TForm1::afterMove(std::function<void()> request)
 {
-    afterMove(Request::Other, std::move(request));
-}
-
-void TForm1::afterMove(Request kind, std::function<void()> run)
-{
-    if (kind == Request::NewGame) {
-        const auto moot = [](const Waiting& w) {
-            return w.kind == Request::NewGame || w.kind == Request::Pass ||
-                   w.kind == Request::Undo || w.kind == Request::Redo;
-        };
-        waiting_.erase(std::remove_if(waiting_.begin(), waiting_.end(), moot), waiting_.end());
-    }
-    waiting_.push_back({kind, std::move(run)});
-    runWaitingRequests();
-}
-
-bool TForm1::mayRunNow(const Waiting& request) const
-{
-    if (moveInProgress()) return false;
-    return request.kind != Request::Close || !(testWindow_ && testWindow_->runActive());
-}
-
-void TForm1::runWaitingRequests()
-{
-    // Each is taken off the queue before it runs: it may let events run (an
-    // end-of-game box), and with them this again; and one that fails is not
-    // tried again. A close that waits for a test run lets the others pass.
-    for (;;) {
-        const auto next = std::find_if(waiting_.begin(), waiting_.end(),
-                                       [this](const Waiting& w) { return mayRunNow(w); });
-        if (next == waiting_.end()) return;
-        const std::function<void()> run = std::move(next->run);
-        waiting_.erase(next);
-        showingErrors(this, run);
-    }
+    requests_.add(Request::TestRun, std::move(request));
 }
 
 void TForm1::Image1MouseDown(Qt::MouseButton, QPoint pos)
@@ -371,11 +340,11 @@ void TForm1::Image1MouseDown(Qt::MouseButton, QPoint pos)
 
 template <typename Turn> void TForm1::takeTurn(Turn turn)
 {
-    if (moveInProgress()) {
+    if (requests_.moveInProgress()) {
         // A turn asked for while a move waits for its sound finds the game busy
-        // and changes nothing; only the move below is watched and filed.
+        // and changes nothing; only the move below is filed.
         {
-            DepthGuard guard(turnDepth_);
+            const RequestQueue::Scope scope(requests_, RequestQueue::Part::Turn);
             turn();
         }
         UpdateStatus();
@@ -383,13 +352,11 @@ template <typename Turn> void TForm1::takeTurn(Turn turn)
     }
     GameHistory::Entry before = currentEntry();
     {
-        DepthGuard guard(turnDepth_);
-        turnStart_ = game_.Board;
-        const auto watched = qScopeGuard([this] { turnStart_.reset(); });
+        const RequestQueue::Scope scope(requests_, RequestQueue::Part::Turn);
         turn();
-        findPlacedStone();
     }
-    noteStep(std::move(before));
+    history_.noteStep(std::move(before), game_);
+    updateHistoryActions();
     emit moveEnded();
     UpdateStatus();
 }
@@ -402,7 +369,7 @@ void TForm1::Image1MouseUp(Qt::MouseButton button, QPoint pos)
         } else if (button == Qt::RightButton) {
             // Passing in the middle of a move would hand over a board that is
             // half turned: the pass waits for the end of the move.
-            afterMove(Request::Pass, [this] { passTurn(); });
+            requests_.add(Request::Pass, [this] { passTurn(); });
         }
     });
 }
@@ -411,7 +378,8 @@ void TForm1::passTurn()
 {
     GameHistory::Entry before = currentEntry();
     game_.PassTurn();
-    noteStep(std::move(before));
+    history_.noteStep(std::move(before), game_);
+    updateHistoryActions();
     UpdateStatus();
 }
 
@@ -433,11 +401,34 @@ void TForm1::keyPressEvent(QKeyEvent* event)
     // The keys of "Zpět tah" and "Znovu" stay theirs while the commands are
     // unavailable: they never make the computer move.
     if (isHistoryShortcut(*event)) return;
-    if (event->text().isEmpty() || (event->modifiers() & Qt::AltModifier)) {
+    if (!isCharacterKey(*event)) {
         QMainWindow::keyPressEvent(event);
         return;
     }
     FormKeyPress(event->text().front());
+}
+
+bool TForm1::isCharacterKey(const QKeyEvent& event) const
+{
+    return !event.text().isEmpty() && !(event.modifiers() & Qt::AltModifier);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    // A menu closed with Esc leaves the bar holding the keyboard, where Space
+    // and Enter would open the menu again and Esc only let go. With no menu
+    // open, the bar lets go first and the key goes to the board.
+    if (watched == menuBar() && event->type() == QEvent::KeyPress &&
+        !QApplication::activePopupWidget()) {
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (isCharacterKey(key) && !isHistoryShortcut(key)) {
+            QKeyEvent letGo(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QCoreApplication::sendEvent(menuBar(), &letGo);
+            FormKeyPress(key.text().front());
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TForm1::SetItemClick(QObject* sender)
@@ -490,6 +481,11 @@ void TForm1::Predloha2Click()
     redraw();
 }
 
+void TForm1::Predloha3Click()
+{
+    redraw();
+}
+
 void TForm1::redraw()
 {
     showingErrors(this, [this] { game_.Draw(); });
@@ -508,7 +504,7 @@ void TForm1::Zaznam1Click()
 void TForm1::Uloitzznam1Click()
 {
     showingErrors(this, [this] {
-        if (SaveDialog1.Execute()) TextFile::writeLines(SaveDialog1.FileName, game_.GameRecord);
+        if (SaveDialog1.Execute()) saveRecord(SaveDialog1.FileName, game_.GameRecord);
     });
 }
 
@@ -516,8 +512,116 @@ void TForm1::Nastzznam1Click()
 {
     // The list changes only once the whole file has been read.
     showingErrors(this, [this] {
-        if (OpenDialog1.Execute()) game_.GameRecord = TextFile::readLines(OpenDialog1.FileName);
+        if (OpenDialog1.Execute()) game_.GameRecord = loadRecord(OpenDialog1.FileName);
     });
+}
+
+void TForm1::Uloitpartii1Click()
+{
+    showingErrors(this, [this] {
+        if (SaveGameDialog.Execute())
+            GameFile::save(SaveGameDialog.FileName, game_,
+                           {ui->StaticText5->text(), ui->StaticText6->text()});
+    });
+}
+
+void TForm1::Nastpartii1Click()
+{
+    showingErrors(this, [this] {
+        if (OpenGameDialog.Execute()) loadGame(GameFile::load(OpenGameDialog.FileName));
+    });
+}
+
+void TForm1::Koprovatzpis1Click()
+{
+    showingErrors(this,
+                  [this] { QGuiApplication::clipboard()->setText(GameFile::moveString(game_)); });
+}
+
+void TForm1::Vloitzpis1Click()
+{
+    showingErrors(
+        this, [this] { loadGame(GameFile::fromMoveString(QGuiApplication::clipboard()->text())); });
+}
+
+void TForm1::loadGame(GameFile::Game game)
+{
+    requests_.add(Request::NewGame, [this, game = std::move(game)] {
+        showReplayed(GameFile::replay(game_, GameSettings::fromMenus(*this), game));
+    });
+}
+
+void TForm1::showReplayed(ReplayedGame replayed)
+{
+    // The record header of the new game, while recording is on, as every new game writes it.
+    if (replayed.game.Recording) game_.GameRecord = std::move(replayed.game.GameRecord);
+    history_ = std::move(replayed.history);
+    restoreEntry({std::move(replayed.game), replayed.shownTurn});
+}
+
+void TForm1::updateGameFileActions()
+{
+    // A move string names the cells of an 8 x 8 board only.
+    const bool moveString = game_.BoardSize == 8;
+    ui->Koprovatzpis1->setEnabled(moveString);
+    ui->Vloitzpis1->setEnabled(moveString);
+}
+
+void TForm1::Uloitnastaven1Click()
+{
+    showingErrors(this, [this] {
+        MenuSettings settings = menuSettingsOf(*this);
+        settings.position = pos();
+        SettingsFile::save(SettingsFile::path(), settings);
+    });
+}
+
+void TForm1::Obnovitvchoznastaven1Click()
+{
+    showingErrors(this, [this] {
+        applyMenuSettings(MenuSettings());
+        redraw();
+        SettingsFile::remove(SettingsFile::path());
+    });
+}
+
+void TForm1::takeSavedSettings()
+{
+    const QString path = SettingsFile::path();
+    const SettingsFile::Loaded saved = SettingsFile::load(path);
+    if (saved.state == SettingsFile::Loaded::State::PassedOver)
+        startupNote_ = MessageRequest{
+            MessageKind::Warning, appTitle(),
+            tr("Soubor nastavení %1 je poškozený nebo ho nelze přečíst. Program začíná s výchozím "
+               "nastavením a soubor změní, až nastavení uložíte.")
+                .arg(path)};
+    if (saved.state != SettingsFile::Loaded::State::Read) return;
+    savedPosition_ = saved.settings.position;
+    try {
+        applyMenuSettings(saved.settings);
+    } catch (const std::exception& e) {
+        // The window is not shown yet: the sound's failure waits for it.
+        startupNote_ = MessageRequest{MessageKind::Error, appTitle(),
+                                      Messages::errorText(QString::fromUtf8(e.what()))};
+    }
+}
+
+void TForm1::applyMenuSettings(const MenuSettings& settings)
+{
+    const bool sounding = ui->Zvuk1->isChecked();
+    setMenus(*this, settings);
+    if (ui->clvscl->isChecked())
+        clvsclClick(nullptr);
+    else if (ui->pcvspc->isChecked())
+        pcvspcClick(nullptr);
+    else
+        clvspcClick(nullptr);
+    // A failed open leaves the mark set with the player closed, as Zvuk1Click does.
+    if (ui->Zvuk1->isChecked() == sounding) return;
+    if (sounding)
+        mediaPlayer_->Close();
+    else
+        mediaPlayer_->Open();
 }
 
 void TForm1::Zvuk1Click()
@@ -575,12 +679,10 @@ void TForm1::closeEvent(QCloseEvent* event)
     // A close is carried out only when no move waits for its sound and no test
     // run is active, so never from inside their event pumping: it waits for
     // the end of the move and of the run, and the run's report is written first.
-    const Waiting close{Request::Close, [this] { this->close(); }};
-    if (!mayRunNow(close)) {
+    if (!requests_.mayRun(Request::Close)) {
         event->ignore();
-        const bool waiting = std::any_of(waiting_.begin(), waiting_.end(),
-                                         [](const Waiting& w) { return w.kind == Request::Close; });
-        if (!waiting) waiting_.push_back(close);
+        if (!requests_.waiting(Request::Close))
+            requests_.add(Request::Close, [this] { this->close(); });
         return;
     }
     FormClose();
@@ -597,28 +699,17 @@ void TForm1::FormClose()
 
 GameHistory::Entry TForm1::currentEntry()
 {
-    return {GameHistory::stateOf(game_), lastStone_, ui->StaticText3->text()};
-}
-
-void TForm1::noteStep(GameHistory::Entry before)
-{
-    if (changed(before.game, game_)) {
-        if (personsStep(before.game))
-            history_.record(std::move(before));
-        else
-            history_.dropRedo();
-    }
-    updateHistoryActions();
+    return {GameHistory::stateOf(game_), shownTurn_};
 }
 
 void TForm1::Zpttah1Click()
 {
-    afterMove(Request::Undo, [this] { stepThroughHistory(true); });
+    requests_.add(Request::Undo, [this] { stepThroughHistory(true); });
 }
 
 void TForm1::Znovu1Click()
 {
-    afterMove(Request::Redo, [this] { stepThroughHistory(false); });
+    requests_.add(Request::Redo, [this] { stepThroughHistory(false); });
 }
 
 void TForm1::stepThroughHistory(bool undo)
@@ -640,8 +731,8 @@ void TForm1::stepThroughHistory(bool undo)
 void TForm1::restoreEntry(GameHistory::Entry entry)
 {
     GameHistory::restoreState(game_, std::move(entry.game));
-    lastStone_ = entry.lastStone;
-    ui->StaticText3->setText(entry.turnLine);
+    shownTurn_ = entry.shownTurn;
+    ui->StaticText3->setText(turnLine(shownTurn_));
     SetGaugePosition(0);
     game_.Draw();
     updateHistoryActions();
@@ -659,6 +750,7 @@ void TForm1::updateHistoryActions()
     const bool available = historyAvailable();
     ui->Zpttah1->setEnabled(available && history_.canUndo());
     ui->Znovu1->setEnabled(available && history_.canRedo());
+    updateGameFileActions();
 }
 
 bool TForm1::isHistoryShortcut(const QKeyEvent& event) const
@@ -669,42 +761,40 @@ bool TForm1::isHistoryShortcut(const QKeyEvent& event) const
     return false;
 }
 
-void TForm1::findPlacedStone()
-{
-    if (!turnStart_) return;
-    for (std::uint8_t x = 0; x < game_.BoardSize; ++x) {
-        for (std::uint8_t y = 0; y < game_.BoardSize; ++y) {
-            if (ownerOf((*turnStart_)(x, y)) == 0 && ownerOf(game_.Board(x, y)) != 0) {
-                lastStone_ = TGame::CellPos{x, y};
-                return;
-            }
-        }
-    }
-}
-
 void TForm1::showEvent(QShowEvent* event)
 {
     if (!centred_ && !event->spontaneous()) {
         centred_ = true;
-        if (const QScreen* screen = this->screen()) {
-            QRect frame = frameGeometry();
-            frame.moveCenter(screen->availableGeometry().center());
-            move(frame.topLeft());
-        }
+        if (!savedPosition_ || !placeOnScreen(*this, *savedPosition_))
+            centreOnScreen(*this, screen());
+        if (startupNote_)
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    const MessageRequest note = *std::exchange(startupNote_, std::nullopt);
+                    Messages::show(note.kind, note.title, note.text, this);
+                },
+                Qt::QueuedConnection);
     }
     QMainWindow::showEvent(event);
 }
 
 BoardLook TForm1::look() const
 {
-    return {ui->Predloha1->isChecked(), ui->PossibleCur->isChecked(), ui->PossibleOpp->isChecked()};
+    return {ui->Predloha1->isChecked(), ui->PossibleCur->isChecked(), ui->PossibleOpp->isChecked(),
+            ui->Predloha3->isChecked()};
 }
 
-std::optional<TGame::CellPos> TForm1::dottedStone() const
+std::optional<TGame::CellPos> TForm1::dottedStone(const TGame& game) const
 {
-    // A test run plays its games past the window's turns, which keep the last stone.
+    // A test run plays its games past the window's turns and shows no dot.
     if (!ui->Vyznaitposledntah1->isChecked() || testRunning()) return std::nullopt;
-    return lastStone_;
+    const std::vector<GameMove>& moves = game.moves();
+    for (auto m = moves.rbegin(); m != moves.rend(); ++m)
+        if (!m->move.isPass())
+            return TGame::CellPos{static_cast<std::uint16_t>(m->move.x()),
+                                  static_cast<std::uint16_t>(m->move.y())};
+    return std::nullopt;
 }
 
 bool TForm1::IsChecked(MenuItem item) const
@@ -725,11 +815,11 @@ int TForm1::BoardImageWidth() const
 void TForm1::Draw(const TGame& game)
 {
     if (QuietRun()) return;
-    // The dot moves to a move's stone as soon as it is shown, not at the move's end.
-    if (ui->Vyznaitposledntah1->isChecked()) findPlacedStone();
-    renderBoard(bufCanvas_, game, look(), dottedStone());
+    ui->Image1->matchPixelRatio(BufImage);
+    renderBoard(bufCanvas_, game, look(), dottedStone(game));
     const QRect whole(0, 0, ui->Image1->width(), ui->Image1->height());
     ui->Image1->canvas().copyRect(whole, bufCanvas_, whole);
+    ui->Image1->setShownBoard(shownBoard(game));
     ui->Image1->repaint();
 }
 
@@ -742,7 +832,7 @@ void TForm1::WaitStoneSound(const TGame& game)
 {
     if (!ui->Zvuk1->isChecked()) return;
     if (!mediaPlayer_->IsPlaying() || !game.Busy) return;
-    const MoveWait wait(stoneWaitDepth_, turnDepth_ > 0, *this);
+    const MoveWait wait(requests_, RequestQueue::Part::StoneSound, *this);
     QElapsedTimer waited;
     waited.start();
     // Turning the sound off closes the player; a new game would clear Busy.
@@ -766,50 +856,21 @@ bool TForm1::RunSearch(SearchControl& control, const std::function<void()>& work
 {
     // A quiet run has no window to keep alive and wants every cycle.
     if (QuietRun()) return GameView::RunSearch(control, work);
-    const MoveWait wait(searchDepth_, turnDepth_ > 0, *this);
-    std::exception_ptr failure;
-    std::atomic<bool> finished{false};
-    const std::unique_ptr<QThread> thread(QThread::create([&] {
-        try {
-            work();
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        finished = true;
-    }));
-    // The name shows in debuggers and process lists.
-    thread->setObjectName(QStringLiteral("tumbrik-search"));
-    thread->start();
+    const MoveWait wait(requests_, RequestQueue::Part::Search, *this);
+    SearchThread thread(control, work);
+    const int gaugeMax = ui->Gauge1->MaxValue();
     bool givenUp = false;
-    {
-        // The thread never outlives the wait, also when an event handler throws.
-        const auto joined = qScopeGuard([&] {
-            control.stop = true;
-            thread->wait();
-        });
-        const int gaugeMax = ui->Gauge1->MaxValue();
-        while (!finished) {
-            QCoreApplication::processEvents();
-            if (gameGivenUp()) {
-                givenUp = true;
-                break;
-            }
-            SetGaugePosition(static_cast<int>(std::int64_t(gaugeMax) * control.permille / 1000));
-            QThread::msleep(1);
+    while (!thread.finished()) {
+        QCoreApplication::processEvents();
+        if (requests_.gameGivenUp()) {
+            givenUp = true;
+            break;
         }
+        SetGaugePosition(static_cast<int>(std::int64_t(gaugeMax) * control.permille / 1000));
+        QThread::msleep(1);
     }
-    if (failure) std::rethrow_exception(failure);
+    thread.join();
     return !givenUp;
-}
-
-bool TForm1::gameGivenUp() const
-{
-    // A close waits for a test run's end, and the run's games go on meanwhile.
-    const bool runHoldsClose = testWindow_ && testWindow_->runActive();
-    return std::any_of(waiting_.begin(), waiting_.end(), [runHoldsClose](const Waiting& w) {
-        return w.kind == Request::NewGame || w.kind == Request::Other ||
-               (w.kind == Request::Close && !runHoldsClose);
-    });
 }
 
 bool TForm1::QuietRun() const

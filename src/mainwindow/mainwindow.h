@@ -8,17 +8,19 @@
 #include <QPoint>
 #include <QString>
 #include <array>
-#include <deque>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 
 #include "common/filedialog.h"
+#include "common/messages.h"
 #include "engine/gameview.h"
 #include "engine/tgame.h"
 #include "mainwindow/canvas.h"
-#include "mainwindow/gamehistory.h"
 #include "mainwindow/renderer.h"
+#include "play/gamehistory.h"
+#include "play/requestqueue.h"
 #include "sound/soundplayer.h"
 
 class QAction;
@@ -26,6 +28,11 @@ class QObject;
 class TForm3;
 class TForm5;
 class TestRunWindow;
+struct MenuSettings;
+struct ReplayedGame;
+namespace GameFile {
+struct Game;
+}
 
 namespace Ui {
 class TForm1;
@@ -43,12 +50,9 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
+    // The game the window shows; a test run plays its series on it.
     TGame& game() { return game_; }
     const TGame& game() const { return game_; }
-    // The game as a test run plays it: computer against computer, the tested
-    // level on the side that the last NewGame gave the person and the compared
-    // level on the other, locked (Busy) so that no move of a person slips in.
-    TGame& testGame(unsigned testedLevel, unsigned comparedLevel);
 
     void UpdateStatus();
     void setTestWindow(TestRunWindow* window);
@@ -62,6 +66,9 @@ public:
     // The record file's dialogs; each offers the name last chosen in it.
     TFileDialog SaveDialog1;
     TFileDialog OpenDialog1;
+    // The dialogs of the game files, as those of the record.
+    TFileDialog SaveGameDialog;
+    TFileDialog OpenGameDialog;
 
     // The stone sound. The window owns its player; tests give it a fake.
     SoundPlayer& MediaPlayer1() { return *mediaPlayer_; }
@@ -85,6 +92,8 @@ public:
     void PossibleOppClick();
     void Predloha1Click();
     void Predloha2Click();
+    // "Předloha 3 – vysoký kontrast": redraws, as the other looks do.
+    void Predloha3Click();
     void Zaznam1Click();
     void Uloitzznam1Click();
     void Nastzznam1Click();
@@ -100,16 +109,26 @@ public:
     void Zpttah1Click();
     void Znovu1Click();
     void Vyznaitposledntah1Click();
+    // "Uložit partii…" and "Načíst partii…": the game with its moves in a GGF
+    // file; a loaded game replaces the one on the board as a new game does.
+    void Uloitpartii1Click();
+    void Nastpartii1Click();
+    // "Kopírovat zápis" and "Vložit zápis": an 8 x 8 game as a move string on
+    // the clipboard.
+    void Koprovatzpis1Click();
+    void Vloitzpis1Click();
+    // "Uložit nastavení" writes the menus and the window's place into the
+    // settings file; "Obnovit výchozí nastavení" removes the file and sets the
+    // menus as the program starts.
+    void Uloitnastaven1Click();
+    void Obnovitvchoznastaven1Click();
 
     // A turn, a stone's sound or the computer's search is under way; events
     // run inside it.
-    bool moveInProgress() const
-    {
-        return turnDepth_ > 0 || stoneWaitDepth_ > 0 || searchDepth_ > 0;
-    }
-    // Runs the request at once when no move is in progress, otherwise once the
-    // move has ended (moveEnded), after the requests that came before it. Every
-    // request that must not run in the middle of a move comes through here.
+    bool moveInProgress() const { return requests_.moveInProgress(); }
+    // The test window's start or stop: at once when no move is in progress,
+    // otherwise once the move has ended (moveEnded), after the requests that
+    // came before it.
     void afterMove(std::function<void()> request);
 
     bool IsChecked(MenuItem item) const override;
@@ -134,21 +153,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // Keys that a menu bar without an open menu would keep go to the board.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // What waits for the end of a move. A close also waits for the end of a
-    // test run; a new game makes the passes, undos and redos before it moot.
-    enum class Request { NewGame, Pass, Undo, Redo, Close, Other };
-    struct Waiting {
-        Request kind;
-        std::function<void()> run;
-    };
-    void afterMove(Request kind, std::function<void()> run);
-    bool mayRunNow(const Waiting& request) const;
-    void runWaitingRequests();
+    using Request = RequestQueue::Kind;
     bool testRunning() const;
-    // A request waits that gives up the game the computer is thinking about.
-    bool gameGivenUp() const;
 
     // The menu item that holds a setting of the game or the renderer.
     QAction* actionOf(MenuItem item) const;
@@ -162,23 +172,29 @@ private:
     bool computerToMove() const;
     void setGameTypeMenus(bool firstPlayer, bool skill1, bool skill2);
     BoardLook look() const;
-    // The stone that carries the last-move dot, when the dot is shown.
-    std::optional<TGame::CellPos> dottedStone() const;
+    // The stone that carries the last-move dot, when the dot is shown: the
+    // last stone that the game's moves placed.
+    std::optional<TGame::CellPos> dottedStone(const TGame& game) const;
     void showHelp(const QString& page);
     void redraw();
     void newGame();
     void passTurn();
     // The game as one undo would return to it.
     GameHistory::Entry currentEntry();
-    // Files the step from the given state, when it changed the game.
-    void noteStep(GameHistory::Entry before);
     void stepThroughHistory(bool undo);
     void restoreEntry(GameHistory::Entry entry);
     bool historyAvailable() const;
     void updateHistoryActions();
     bool isHistoryShortcut(const QKeyEvent& event) const;
-    // The cell that was empty when the running turn began and holds a stone now.
-    void findPlacedStone();
+    // The settings file, when there is one, sets the menus before the first game.
+    void takeSavedSettings();
+    // The marks, and what the handlers of the game type and the sound do besides.
+    void applyMenuSettings(const MenuSettings& settings);
+    void loadGame(GameFile::Game game);
+    void showReplayed(ReplayedGame replayed);
+    void updateGameFileActions();
+    // A key that produces a character, as FormKeyPress takes it.
+    bool isCharacterKey(const QKeyEvent& event) const;
 
     Ui::TForm1* ui;
     Canvas bufCanvas_;
@@ -188,14 +204,13 @@ private:
     TestRunWindow* testWindow_ = nullptr;
     TForm5* Form5 = nullptr;
     TForm3* Form3 = nullptr;
-    int turnDepth_ = 0;
-    int stoneWaitDepth_ = 0;
-    int searchDepth_ = 0;
-    std::deque<Waiting> waiting_;
+    RequestQueue requests_;
     GameHistory history_;
-    // The last stone placed in this game, for the last-move dot.
-    std::optional<TGame::CellPos> lastStone_;
-    // The board as the outermost running turn found it.
-    std::optional<TBoard> turnStart_;
+    // The player whom the turn line names; it keeps its text at the end of a game.
+    std::uint8_t shownTurn_ = 0;
     bool centred_ = false;
+    // Where the settings file puts the window when it is first shown, and what
+    // the start-up has to tell then.
+    std::optional<QPoint> savedPosition_;
+    std::optional<MessageRequest> startupNote_;
 };

@@ -77,11 +77,93 @@ void drawLastStoneDot(Canvas& canvas, const TGame& game, TGame::CellPos cell)
     canvas.fillRect(l, t, l + DotSize, t + DotSize);
     canvas.setBrushColor(brush);
 }
+TColor highContrastColor(unsigned player)
+{
+    return player == 1 ? HighContrast::Player1 : HighContrast::Player2;
+}
+
+// Black and white stones, each outlined in the other colour, on a ground that
+// both stand out from. The player to move's cells carry a disc of its colour,
+// the opponent's a square frame of the other: they differ by shape, not only
+// by colour, and both may show in one cell.
+void drawHighContrastCell(Canvas& canvas, const CellBox& box, Cell cell, unsigned mover,
+                          const BoardLook& look)
+{
+    const int c = box.c;
+    canvas.setBrushColor(HighContrast::Board);
+    canvas.setPenColor(Black);
+    canvas.rectangle(box.l, box.t, box.l + c + 1, box.t + c + 1);
+    if (const unsigned owner = ownerOf(cell)) {
+        const int d = c / 10;
+        canvas.setBrushColor(highContrastColor(owner));
+        canvas.setPenColor(highContrastColor(3 - owner));
+        canvas.ellipse(box.l + d, box.t + d, box.l + c - d, box.t + c - d);
+        return;
+    }
+    const unsigned opponent = 3 - mover;
+    if (look.possibleOpp && (cell & markOf(opponent))) {
+        // Two pixels wide, so that it reads on the smallest cells too.
+        const int e = c / 6;
+        canvas.setPenColor(highContrastColor(opponent));
+        canvas.setBrushStyle(BrushStyle::Clear);
+        canvas.rectangle(box.l + e, box.t + e, box.l + c - e, box.t + c - e);
+        canvas.rectangle(box.l + e + 1, box.t + e + 1, box.l + c - e - 1, box.t + c - e - 1);
+        canvas.setBrushStyle(BrushStyle::Solid);
+    }
+    if (look.possibleCur && (cell & markOf(mover))) {
+        // Centred on the stone's middle, as the frame is.
+        const int s = c / 3 + (c - c / 3) % 2;
+        const int l = box.l + (c - s) / 2;
+        const int t = box.t + (c - s) / 2;
+        canvas.setBrushColor(highContrastColor(mover));
+        canvas.setPenColor(highContrastColor(mover));
+        canvas.ellipse(l, t, l + s, t + s);
+    }
+}
+
+// The last-move dot of the high-contrast look: the stone's outline colour.
+void drawHighContrastDot(Canvas& canvas, const TGame& game, TGame::CellPos cell)
+{
+    if (cell.x >= game.BoardSize || cell.y >= game.BoardSize) return;
+    const unsigned owner = ownerOf(game.Board(cell.x, cell.y));
+    if (owner == 0) return;
+    const int c = game.CellSize;
+    const int l = cell.x * c + (c - DotSize) / 2;
+    const int t = cell.y * c + (c - DotSize) / 2;
+    canvas.setBrushColor(highContrastColor(3 - owner));
+    canvas.fillRect(l, t, l + DotSize, t + DotSize);
+}
+
+// The whole board in the high-contrast look, around the band that the cells
+// leave in black. The canvas leaves it as it came, so that the stones of the
+// other looks are outlined as if this look had never been drawn.
+void renderHighContrast(Canvas& canvas, const TGame& game, const BoardLook& look,
+                        std::optional<TGame::CellPos> lastStone)
+{
+    const TColor pen = canvas.penColor();
+    const TColor brush = canvas.brushColor();
+    const BrushStyle style = canvas.brushStyle();
+    canvas.setBrushColor(Black);
+    canvas.fillRect(0, 0, canvas.width(), canvas.height());
+    const int c = game.CellSize;
+    for (unsigned y = 0; y < game.BoardSize; ++y)
+        for (unsigned x = 0; x < game.BoardSize; ++x)
+            drawHighContrastCell(canvas, {static_cast<int>(x) * c, static_cast<int>(y) * c, c},
+                                 game.Board(x, y), game.CurrentPlayer, look);
+    if (lastStone) drawHighContrastDot(canvas, game, *lastStone);
+    canvas.setPenColor(pen);
+    canvas.setBrushColor(brush);
+    canvas.setBrushStyle(style);
+}
 } // namespace
 
 void renderBoard(Canvas& canvas, const TGame& game, const BoardLook& look,
                  std::optional<TGame::CellPos> lastStone)
 {
+    if (look.highContrast) {
+        renderHighContrast(canvas, game, look, lastStone);
+        return;
+    }
     canvas.setBrushColor(Silver);
     canvas.fillRect(0, 0, canvas.width(), canvas.height());
 

@@ -13,7 +13,17 @@ struct BoardLook {
     bool grid = true;         // "Předloha 1"; the checkerboard look otherwise
     bool possibleCur = false; // the cells where the player to move may play
     bool possibleOpp = false; // the cells where the opponent may play
+    // "Předloha 3 – vysoký kontrast", for low vision; grid is then not read.
+    bool highContrast = false;
 };
+
+// The colours of the high-contrast look: player 1 black, player 2 white, on a
+// ground that differs from each by a luminance contrast of at least 4.5:1.
+namespace HighContrast {
+constexpr TColor Board = 0x788400; // RGB 0, 132, 120
+constexpr TColor Player1 = 0x000000;
+constexpr TColor Player2 = 0xFFFFFF;
+} // namespace HighContrast
 
 // Paints the whole board of the game onto the canvas. The canvas keeps its
 // pen between calls on purpose: stones take the outline colour last set.

@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <stdexcept>
 
+#include "paths/datafolder.h"
+
 #ifdef TUMBRIK_HAVE_CANBERRA
 #include "sound/canberrasoundplayer.h"
 #else
@@ -19,7 +21,7 @@ QString SoundPlayer::soundFile() const
     if (QFileInfo::exists(FileName)) return FileName;
     // The default is a Windows path: its last part follows the last backslash.
     const QString name = FileName.section(QLatin1Char('\\'), -1).section(QLatin1Char('/'), -1);
-    return QDir(QCoreApplication::applicationDirPath()).filePath(name);
+    return QDir(dataFolder()).filePath(name);
 }
 
 WavFile::Format

@@ -5,6 +5,9 @@
 
 #include <QFile>
 #include <QtEndian>
+#include <unistd.h>
+
+#include "files/regularfile.h"
 
 namespace {
 constexpr quint16 FormatPcm = 1;
@@ -74,8 +77,14 @@ std::optional<Header> parseFormatChunk(const QByteArray& chunk)
 
 std::optional<WavFile::Format> WavFile::readFormat(const QString& fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    // A named pipe or a device would hold the window until something came.
+    const int fd = files::openRegularFile(QFile::encodeName(fileName).constData());
+    if (fd < 0) return std::nullopt;
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return std::nullopt;
+    }
     const QByteArray riff = file.read(12);
     if (riff.size() != 12 || !riff.startsWith("RIFF") || riff.mid(8, 4) != "WAVE")
         return std::nullopt;

@@ -20,7 +20,8 @@ struct Format {
 };
 
 // The format of a PCM wave file, read from its header; nothing when the file is
-// not a wave file, or its header contradicts itself (a byte rate or block size
+// not a regular file (read without waiting on a pipe or opening a device), not
+// a wave file, or its header contradicts itself (a byte rate or block size
 // that does not follow from the sample format would give a false length).
 std::optional<Format> readFormat(const QString& fileName);
 

@@ -3,9 +3,16 @@
 
 #include "startup/application.h"
 
+#include "common/accessibility.h"
 #include "common/messages.h"
+#include "mainwindow/boardaccessible.h"
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    // Before any window: Qt keeps the first interface made for a widget.
+    installAccessibility();
+    installBoardAccessibility();
+}
 
 bool TApplication::notify(QObject* receiver, QEvent* event)
 {

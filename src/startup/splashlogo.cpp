@@ -8,6 +8,8 @@
 #include <QList>
 #include <QPainter>
 #include <QRect>
+#include <QRectF>
+#include <cmath>
 
 #include "common/formfont.h"
 #include "common/tumbrikicon.h"
@@ -22,17 +24,24 @@ QList<QRgb> sixteenColours()
 }
 } // namespace
 
-QImage splashLogo()
+QImage splashLogo(qreal ratio)
 {
-    QImage image(127, 32, QImage::Format_RGB32);
+    QImage image(static_cast<int>(std::ceil(127 * ratio - 1e-6)),
+                 static_cast<int>(std::ceil(32 * ratio - 1e-6)), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
     image.fill(QColor(0, 128, 0));
     QPainter painter(&image);
-    painter.drawImage(QRect(2, 2, 28, 28), tumbrikIcon(28));
+    QImage icon = tumbrikIcon(static_cast<int>(std::lround(28 * ratio)));
+    icon.setDevicePixelRatio(ratio);
+    painter.drawImage(QRectF(2, 2, 28, 28), icon);
 
     painter.setFont(formFont(14, true));
     painter.setPen(Qt::white);
     painter.drawText(QRect(34, 0, 93, 32), Qt::AlignCenter,
                      QCoreApplication::translate("SplashLogo", "Tým\nTumbrik"));
     painter.end();
-    return image.convertToFormat(QImage::Format_Indexed8, sixteenColours(), Qt::ThresholdDither);
+    QImage logo =
+        image.convertToFormat(QImage::Format_Indexed8, sixteenColours(), Qt::ThresholdDither);
+    logo.setDevicePixelRatio(ratio);
+    return logo;
 }

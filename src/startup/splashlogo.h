@@ -6,5 +6,6 @@
 #include <QImage>
 
 // The makers' logo on the splash: 127 x 32 pixels in the sixteen colours of
-// the standard palette.
-QImage splashLogo();
+// the standard palette. At a device pixel ratio above 1 it is drawn at that
+// resolution, in the same colours, and carries the ratio.
+QImage splashLogo(qreal ratio = 1);

@@ -48,7 +48,7 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent), ui(new Ui::TForm2), Timer1(ne
         fitToWidth(*text, text->font());
     ui->StaticText1->setFont(formFont(13));
 
-    ui->Image1->setPixmap(QPixmap::fromImage(splashLogo()));
+    ui->Image1->setSource([](qreal ratio) { return splashLogo(ratio); });
     ui->Gauge1->SetMaxValue(100);
     ui->Gauge1->SetProgress(0);
 

@@ -22,7 +22,7 @@ QStringList TestReport::lines() const
     const int rate = successRate();
     const QString rateText =
         rate < 0 ? QStringLiteral("-") : QString::number(rate) + QLatin1Char('%');
-    return {
+    QStringList report = {
         QCoreApplication::translate("TestReport", "Výsledek testu %1").arg(testNumber),
         QString(),
         QCoreApplication::translate("TestReport", "Počet her: %1").arg(requested),
@@ -33,4 +33,11 @@ QStringList TestReport::lines() const
         QCoreApplication::translate("TestReport", "Počet remíz: %1").arg(tally.draws),
         QCoreApplication::translate("TestReport", "Celková úspěšnost %1").arg(rateText),
     };
+    if (stopped) {
+        const std::int64_t played =
+            std::int64_t(tally.testedWins) + tally.comparedWins + tally.draws;
+        report.append(QCoreApplication::translate("TestReport", "Odehráno her: %1 (test přerušen)")
+                          .arg(played));
+    }
+    return report;
 }

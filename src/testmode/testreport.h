@@ -21,6 +21,9 @@ struct TestReport {
     QString testedLevel;
     QString comparedLevel;
     TestTally tally;
+    // The run was stopped before all its games: the report says how many it
+    // played, in a line of its own after the others.
+    bool stopped = false;
 
     // The tested level's share of the decided games in whole percent, an exact
     // half going to the even neighbour; -1 when no game was decided. Games

@@ -19,6 +19,7 @@
 #include "common/messages.h"
 #include "common/textfile.h"
 #include "engine/enums.h"
+#include "engine/series.h"
 #include "engine/tgame.h"
 #include "mainwindow/mainwindow.h"
 #include "testmode/testcount.h"
@@ -179,10 +180,10 @@ void TForm6::startOrStopRun()
         return;
     }
 
-    TestTally tally;
+    SeriesTally tally;
     prepareRun(count.games);
     try {
-        playGames(count.games, tally);
+        tally = playGames(count.games);
     } catch (...) {
         // A failed game must not leave the window locked, the main window hidden
         // or a close of the main window waiting for a run that is over. The
@@ -218,50 +219,31 @@ void TForm6::prepareRun(std::uint16_t games)
     if (ui->CheckBox1->isChecked()) {
         mainWindow_->show();
         mainWindow_->raise();
+        // Where the screen has room, the run's "Přerušit" stays in sight.
+        moveBeside(*this, *mainWindow_);
     } else {
         mainWindow_->hide();
     }
 }
 
-void TForm6::playGames(std::uint16_t games, TestTally& tally)
+SeriesTally TForm6::playGames(std::uint16_t games)
 {
-    std::uint16_t remaining = games;
-    do {
-        playOneGame(tally);
-        --remaining;
-        ui->Gauge2->SetProgress(ui->Gauge2->MaxValue() - remaining);
-    } while (remaining != 0 && running_);
-}
-
-void TForm6::playOneGame(TestTally& tally)
-{
-    mainWindow_->game().NewGame();
-    TGame& game = mainWindow_->testGame(testedLevel(), comparedLevel());
-    std::uint8_t result = raw(GameResult::Open);
-    std::uint8_t tested = 0;
-    do {
-        game.ComputerMove();
-        game.CheckEnd();
-        // Taken before the pump: a press of "Přerušit" there sets up a new game,
-        // and a game that has just been decided still counts.
-        result = game.Result;
-        tested = game.HumanPlayer;
-        const bool open = result == raw(GameResult::Open);
-        if (open && ui->CheckBox1->isChecked()) mainWindow_->UpdateStatus();
+    SeriesPlan plan;
+    plan.tested = testedLevel();
+    plan.compared = comparedLevel();
+    plan.games = games;
+    SeriesHooks hooks;
+    hooks.afterMove = [this](TGame& game) {
+        // No end-of-game box during a run: the status panel only counts.
+        if (game.Result == raw(GameResult::Open) && ui->CheckBox1->isChecked())
+            mainWindow_->UpdateStatus();
         QCoreApplication::processEvents();
-        // "Nová hra" stays available while the test window is hidden; the
-        // fresh game it set up becomes this game of the run.
-        if (running_ && open && !game.Busy) mainWindow_->testGame(testedLevel(), comparedLevel());
-    } while (running_ && result == raw(GameResult::Open));
-
-    // A game stopped before its end counts for nobody.
-    if (result == raw(GameResult::Open)) return;
-    if (result == raw(GameResult::Draw))
-        ++tally.draws;
-    else if (result == tested)
-        ++tally.testedWins;
-    else
-        ++tally.comparedWins;
+        return running_;
+    };
+    hooks.afterGame = [this](unsigned long long begun) {
+        ui->Gauge2->SetProgress(static_cast<int>(begun));
+    };
+    return playSeries(mainWindow_->game(), plan, hooks);
 }
 
 // A list's first entry is level 1; the tested level plays the side NewGame
@@ -285,14 +267,17 @@ void TForm6::finishRun()
     ui->Gauge2->SetProgress(0);
 }
 
-void TForm6::writeReport(std::uint16_t games, const TestTally& tally)
+void TForm6::writeReport(std::uint16_t games, const SeriesTally& tally)
 {
     TestReport report;
     report.testNumber = testNumber_;
     report.requested = games;
     report.testedLevel = ui->ComboBox1->currentText();
     report.comparedLevel = ui->ComboBox2->currentText();
-    report.tally = tally;
+    report.tally.testedWins = static_cast<std::int32_t>(tally.testedWins);
+    report.tally.comparedWins = static_cast<std::int32_t>(tally.comparedWins);
+    report.tally.draws = static_cast<std::int32_t>(tally.draws);
+    report.stopped = tally.stopped;
     for (const QString& line : report.lines())
         ui->Memo1->appendPlainText(line);
     ui->Memo1->moveCursor(QTextCursor::Start);

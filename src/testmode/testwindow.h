@@ -10,7 +10,7 @@
 #include "mainwindow/testrunwindow.h"
 
 class TForm1;
-struct TestTally;
+struct SeriesTally;
 
 namespace Ui {
 class TForm6;
@@ -65,12 +65,12 @@ private:
     void saveReport();
     void newGameOnMainWindow();
     void prepareRun(std::uint16_t games);
-    void playGames(std::uint16_t games, TestTally& tally);
-    void playOneGame(TestTally& tally);
+    // The run's games, through the series loop that the benchmark plays too.
+    SeriesTally playGames(std::uint16_t games);
     unsigned testedLevel() const;
     unsigned comparedLevel() const;
     void finishRun();
-    void writeReport(std::uint16_t games, const TestTally& tally);
+    void writeReport(std::uint16_t games, const SeriesTally& tally);
     void releaseControls();
 
     Ui::TForm6* ui;

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,17 +15,18 @@ constexpr std::size_t Limit = 16;
 
 using Reads = std::vector<std::pair<LineRead, std::string>>;
 
-// Every read up to and including the first End.
-Reads readAll(const std::string& input)
+// Every line, and the End, of the input fed in pieces of the given size.
+Reads readAll(const std::string& input, std::size_t piece)
 {
-    std::istringstream in(input);
+    LineSplitter splitter(Limit);
     Reads reads;
-    std::string line;
-    for (;;) {
-        const LineRead r = readLine(in, line, Limit);
+    const auto take = [&reads](LineRead r, const std::string& line) {
         reads.emplace_back(r, line);
-        if (r == LineRead::End || reads.size() > 10) return reads;
-    }
+    };
+    for (std::size_t at = 0; at < input.size(); at += piece)
+        splitter.feed(input.data() + at, std::min(piece, input.size() - at), take);
+    splitter.finish(take);
+    return reads;
 }
 
 struct ReadCase {
@@ -43,7 +44,13 @@ class LineReader : public testing::TestWithParam<ReadCase> {};
 
 TEST_P(LineReader, SplitsInputIntoLines)
 {
-    EXPECT_EQ(readAll(GetParam().input), GetParam().reads);
+    EXPECT_EQ(readAll(GetParam().input, GetParam().input.size() + 1), GetParam().reads);
+}
+
+// A read of a pipe may end anywhere, between a CR and its LF too.
+TEST_P(LineReader, SplitsInputThatComesByteByByte)
+{
+    EXPECT_EQ(readAll(GetParam().input, 1), GetParam().reads);
 }
 
 const std::string AtLimit(Limit, 'a');
@@ -69,8 +76,18 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"OnePastTheLimit",
                  AtLimit + "b\nnext\n",
                  {{LineRead::TooLong, ""}, {LineRead::Line, "next"}, {LineRead::End, ""}}},
+        ReadCase{
+            "CrLfAfterTheLimit",
+            AtLimit + "\r\nnext\r\n",
+            {{LineRead::Line, AtLimit + "\r"}, {LineRead::Line, "next\r"}, {LineRead::End, ""}}},
+        ReadCase{"LoneCrAfterTheLimitCounts",
+                 AtLimit + "\rb\nnext\n",
+                 {{LineRead::TooLong, ""}, {LineRead::Line, "next"}, {LineRead::End, ""}}},
+        ReadCase{"CrAfterTheLimitAtTheEndEndsNoLine",
+                 AtLimit + "\r",
+                 {{LineRead::TooLong, ""}, {LineRead::End, ""}}},
         ReadCase{"FarPastTheLimitAtTheEnd",
                  std::string(100000, 'x'),
                  {{LineRead::TooLong, ""}, {LineRead::End, ""}}}),
-    [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<ReadCase>& row) { return std::string(row.param.name); });
 } // namespace

@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "cli/protocol.h"
+#include "engine/etumbrikbar.h"
 #include "engine/levels.h"
 #include "engine/position/position.h"
 #include "randomrestore.h"
@@ -55,7 +57,7 @@ void setUp(EngineProtocol& engine, const std::string& script)
 
 struct AnswerCase {
     const char* name;
-    const char* setup; // lines run first, each of them accepted
+    std::string setup; // lines run first, each of them accepted
     std::string line;
     std::string answer;
 };
@@ -80,6 +82,17 @@ const std::string Start8 = board({"........", "........", "........", "...12..."
 const std::string Start10 =
     board({"..........", "..........", "..........", "..........", "....12....", "....21....",
            "..........", "..........", "..........", ".........."});
+// The start with the colours swapped: both sides can move, player 2 at (5, 3).
+const std::string Cells8Open = "........"
+                               "........"
+                               "........"
+                               "...21..."
+                               "...12..."
+                               "........"
+                               "........"
+                               "........";
+const std::string AfterFirstMove = board({"........", "........", "........", "...111..",
+                                          "...21...", "........", "........", "........"});
 const std::string BadSize = refused("board size must be 8, 10 or 12");
 const std::string BadPlayer = refused("player must be 1 or 2");
 const std::string BadLevel = refused("level must be 1 to 5");
@@ -136,6 +149,49 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"GenmoveMissing", "", "genmove", refused("usage: genmove P [LEVEL]")},
         AnswerCase{"GenmoveExtra", "", "genmove 1 5 5", refused("usage: genmove P [LEVEL]")},
         AnswerCase{"ShowboardExtra", "", "showboard 1", refused("usage: showboard")},
+        AnswerCase{"UndoAtTheStart", "", "undo", refused("nothing to undo")},
+        AnswerCase{"UndoAfterANewGame", "play 1 5 3\nclear_board", "undo",
+                   refused("nothing to undo")},
+        AnswerCase{"UndoPastTheFirstMove", "play 1 5 3\nundo", "undo", refused("nothing to undo")},
+        AnswerCase{"UndoExtra", "", "undo 1", refused("usage: undo")},
+        AnswerCase{"UndoOfPlay", "play 1 5 3\nundo", "showboard", Start8},
+        AnswerCase{"UndoOfGenmove", "genmove 1 1\nundo", "showboard", Start8},
+        AnswerCase{"PlayAgainAfterUndo", "play 1 5 3\nundo", "play 1 2 4", Ok},
+        AnswerCase{"UndoReopensAFinishedGame", std::string(ShortestGame) + "undo", "play 2 5 0",
+                   Ok},
+        AnswerCase{"Setboard", "setboard 2 " + std::string(64, '.').replace(0, 3, "121"),
+                   "showboard",
+                   board({"121.....", "........", "........", "........", "........", "........",
+                          "........", "........"})},
+        AnswerCase{"SetboardGivesTheTurn", "setboard 2 " + Cells8Open, "genmove 1 1",
+                   refused("not the turn of player 1, player 2 is to move")},
+        AnswerCase{"SetboardThenPlay", "setboard 2 " + Cells8Open, "play 2 5 3", Ok},
+        AnswerCase{"SetboardOfAFinishedGame", "setboard 1 " + std::string(63, '1') + "2",
+                   "genmove 1", refused("game over")},
+        AnswerCase{"SetboardHasNoUndo", "play 1 5 3\nsetboard 2 " + Cells8Open, "undo",
+                   refused("nothing to undo")},
+        AnswerCase{"SetboardOn10", "boardsize 10", "setboard 1 " + std::string(100, '.'), Ok},
+        AnswerCase{"SetboardTooShort", "", "setboard 1 " + std::string(63, '.'),
+                   refused("board of 8 x 8 needs 64 cells, not 63")},
+        AnswerCase{"SetboardTooLong", "", "setboard 1 " + std::string(65, '.'),
+                   refused("board of 8 x 8 needs 64 cells, not 65")},
+        AnswerCase{"SetboardSizeOfAnotherBoard", "boardsize 12",
+                   "setboard 1 " + std::string(64, '.'),
+                   refused("board of 12 x 12 needs 144 cells, not 64")},
+        AnswerCase{"SetboardWrongCharacter", "",
+                   "setboard 1 " + std::string(10, '.') + "X" + std::string(53, '.'),
+                   refused("cell 2 1 is 'X', not '.', '1' or '2'")},
+        AnswerCase{"SetboardOwnerThree", "", "setboard 1 3" + std::string(63, '.'),
+                   refused("cell 0 0 is '3', not '.', '1' or '2'")},
+        AnswerCase{"SetboardPlayer0", "", "setboard 0 " + std::string(64, '.'), BadPlayer},
+        AnswerCase{"SetboardPlayer3", "", "setboard 3 " + std::string(64, '.'), BadPlayer},
+        AnswerCase{"SetboardPlayerWord", "", "setboard one " + std::string(64, '.'),
+                   refused("not a whole number: 'one'")},
+        AnswerCase{"SetboardMissing", "", "setboard 1", refused("usage: setboard P CELLS")},
+        AnswerCase{"SetboardRowsAsWords", "",
+                   "setboard 1 " + std::string(8, '.') + " " + std::string(56, '.'),
+                   refused("usage: setboard P CELLS")},
+
         AnswerCase{"Nodes", "", "nodes 5000", Ok},
         AnswerCase{"NodesLargest", "", "nodes 1000000000000", Ok},
         AnswerCase{"NodesZero", "", "nodes 0", BadBudget},
@@ -148,16 +204,63 @@ INSTANTIATE_TEST_SUITE_P(
                    refused("seed must be 0 to 18446744073709551615")},
         AnswerCase{"SeedWord", "", "seed one", refused("not a whole number: 'one'")},
         AnswerCase{"SeedMissing", "", "seed", refused("usage: seed S")},
+        AnswerCase{"Time", "", "time 5", Ok}, AnswerCase{"TimeNone", "", "time 0", Ok},
+        AnswerCase{"TimeLargest", "", "time 86400", Ok},
+        AnswerCase{"TimePastLargest", "", "time 86401", refused("time must be 0 to 86400")},
+        AnswerCase{"TimeNegative", "", "time -1", refused("time must be 0 to 86400")},
+        AnswerCase{"TimeDecimal", "", "time 0.5", refused("not a whole number: '0.5'")},
+        AnswerCase{"TimeMissing", "", "time", refused("usage: time S")},
         AnswerCase{"QuitExtra", "", "quit now", refused("usage: quit")},
         AnswerCase{"EmptyLine", "", "", ""}, AnswerCase{"BlankLine", "", " \t\r", ""},
-        AnswerCase{"Unknown", "", "undo", refused("unknown command: 'undo'")},
+        AnswerCase{"Unknown", "", "redo", refused("unknown command: 'redo'")},
         AnswerCase{"CommandsAreLowerCase", "", "SHOWBOARD",
                    refused("unknown command: 'SHOWBOARD'")},
         AnswerCase{"UnknownLongShortened", "", std::string(300, 'z'),
                    refused("unknown command: '" + std::string(24, 'z') + "...'")},
         AnswerCase{"ControlBytesNotEchoed", "", std::string("a\x01\x1b[2J", 6),
-                   refused("unknown command: 'a??[2J'")}),
-    [](const testing::TestParamInfo<AnswerCase>& info) { return std::string(info.param.name); });
+                   refused("unknown command: 'a??[2J'")},
+        AnswerCase{"BytesAbove127Escaped", "", "z\xff\x80\xe8",
+                   refused("unknown command: 'z\\xff\\x80\\xe8'")},
+        AnswerCase{"Utf8Escaped", "", "tah\xc5\xaf", refused("unknown command: 'tah\\xc5\\xaf'")},
+        AnswerCase{"EscapedArgument", "", "boardsize \xbd",
+                   refused("not a whole number: '\\xbd'")}),
+    [](const testing::TestParamInfo<AnswerCase>& row) { return std::string(row.param.name); });
+
+TEST(Protocol, RefusedSetboardKeepsTheGame)
+{
+    EngineProtocol engine;
+    setUp(engine, "play 1 5 3");
+    EXPECT_EQ(engine.answer("setboard 1 ..."), refused("board of 8 x 8 needs 64 cells, not 3"));
+    EXPECT_EQ(engine.answer("showboard"), AfterFirstMove);
+    EXPECT_EQ(engine.answer("undo"), Ok) << "the move before it can still be taken back";
+    EXPECT_EQ(engine.answer("showboard"), Start8);
+}
+
+// A game of the engine against itself taken back move by move: each undo
+// shows the board before that move, the side to move of then included.
+TEST(Protocol, UndoWalksBackThroughAWholeGame)
+{
+    RandomRestore restore;
+    EngineProtocol engine;
+    setUp(engine, "seed 5\nnodes 500\nboardsize 10");
+    std::vector<std::string> boards{engine.answer("showboard")};
+    std::vector<Position> positions{engine.position()};
+    while (!engine.position().isOver()) {
+        const unsigned side = raw(engine.position().toMove());
+        const std::string a = engine.answer("genmove " + std::to_string(side) + " " +
+                                            std::to_string(boards.size() % 2 ? 2 : 5));
+        ASSERT_EQ(a.rfind("= ", 0), 0u) << a;
+        boards.push_back(engine.answer("showboard"));
+        positions.push_back(engine.position());
+    }
+    ASSERT_GT(boards.size(), 30u);
+    for (std::size_t k = boards.size() - 1; k-- > 0;) {
+        ASSERT_EQ(engine.answer("undo"), Ok) << k;
+        EXPECT_EQ(engine.answer("showboard"), boards[k]) << k;
+        EXPECT_EQ(engine.position(), positions[k]) << k;
+    }
+    EXPECT_EQ(engine.answer("undo"), refused("nothing to undo"));
+}
 
 TEST(Protocol, QuitAnswersAndAsksToStop)
 {
@@ -180,9 +283,9 @@ TEST(Protocol, NodesSetsTheBudgetOfLaterMovesAcrossGames)
     EngineProtocol engine;
     EXPECT_EQ(engine.answer("nodes 1234"), Ok);
     setUp(engine, "boardsize 12\nclear_board");
-    EXPECT_EQ(engine.game().searchNodes(), 1234u);
+    EXPECT_EQ(engine.searchNodes(), 1234u);
     EXPECT_EQ(engine.answer("nodes 0"), BadBudget);
-    EXPECT_EQ(engine.game().searchNodes(), 1234u);
+    EXPECT_EQ(engine.searchNodes(), 1234u);
 }
 
 // The same seed gives the same match, level 1's chance and level 5's tie
@@ -215,27 +318,42 @@ TEST(Protocol, ShortestGameEndsWhenTheSideToMoveHasNoMove)
         EXPECT_EQ(engine.answer("showboard"), board(p));
     }
     EXPECT_TRUE(p.isOver());
-    EXPECT_EQ(engine.game().Result, raw(GameResult::FirstWins));
+    EXPECT_EQ(engine.position().result(), GameResult::FirstWins);
+    EXPECT_EQ(engine.answer("genmove 1"), refused("game over"));
 }
 
 // An error inside the engine is an answer like any other, and the protocol
 // goes on afterwards.
 class EngineErrors : public testing::TestWithParam<unsigned> {};
 
+// A view that fails as the engine does on a damaged board, once armed: every
+// level sets the gauge's maximum before it chooses its move.
+class FailingView : public ProtocolView {
+public:
+    void SetGaugeMax(int max) override
+    {
+        if (armed) throw ETumbrikBar("Internal error");
+        ProtocolView::SetGaugeMax(max);
+    }
+    bool armed = false;
+};
+
 TEST_P(EngineErrors, BecomeAnswers)
 {
-    EngineProtocol engine;
-    // Next to the legal cell (5, 3), on its ray to the right.
-    engine.game().Board(6, 3) = 3;
+    auto view = std::make_unique<FailingView>();
+    FailingView& failing = *view;
+    EngineProtocol engine(std::move(view));
+    failing.armed = true;
     EXPECT_EQ(engine.answer("genmove 1 " + std::to_string(GetParam())),
               refused("engine error: Internal error"));
+    EXPECT_EQ(engine.answer("undo"), refused("nothing to undo")) << "no move was filed";
+    failing.armed = false;
     EXPECT_EQ(engine.answer("clear_board"), Ok);
     EXPECT_EQ(engine.answer("showboard"), Start8);
+    EXPECT_EQ(engine.answer("genmove 1 " + std::to_string(GetParam())).rfind("= ", 0), 0u);
 }
 
-// The levels that count the flips of every legal cell, and the search, which
-// checks the whole board first, all meet the bad cell before they move.
-INSTANTIATE_TEST_SUITE_P(Levels, EngineErrors, testing::Values(3u, 4u, 5u));
+INSTANTIATE_TEST_SUITE_P(Levels, EngineErrors, testing::Values(1u, 2u, 3u, 4u, 5u));
 
 struct GameCase {
     unsigned size;
@@ -274,7 +392,7 @@ TEST_P(WholeGame, MovesMatchTheRulesCore)
         p = p.play(Move::at(x, y));
         ASSERT_EQ(engine.answer("showboard"), board(p));
     }
-    EXPECT_EQ(engine.game().Result, raw(p.result()));
+    EXPECT_EQ(engine.position(), p);
     EXPECT_EQ(engine.answer("genmove " + std::to_string(raw(p.toMove()))), refused("game over"));
 }
 

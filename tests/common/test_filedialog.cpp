@@ -2,13 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <QApplication>
+#include <QByteArray>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <string>
 
 #include "common/filedialog.h"
 
@@ -96,6 +100,77 @@ TEST_F(FileDialogTest, OpenDialogTakesANameThatDoesNotExist)
     });
     ASSERT_TRUE(dialog.Execute());
     EXPECT_EQ(dialog.FileName, dir.filePath("tumbrik.txt"));
+}
+
+// Points HOME at a folder of the test's own while it lives.
+class TemporaryHome {
+public:
+    TemporaryHome() : saved_(qgetenv("HOME")) { qputenv("HOME", dir.path().toLocal8Bit()); }
+    ~TemporaryHome() { qputenv("HOME", saved_); }
+    QTemporaryDir dir;
+
+private:
+    QByteArray saved_;
+};
+
+// Where the dialog looks when it opens: the documents folder once it exists,
+// the home folder before; the last name's folder after a choice.
+TEST_F(FileDialogTest, OpensInTheDocumentsFolderOrHomeFirstThenWhereTheUserChose)
+{
+    TemporaryHome home;
+    QTemporaryDir elsewhere;
+    const QString documents = home.dir.filePath("Documents");
+    QStringList opened;
+    const auto record = [&](QFileDialog& d) {
+        opened << d.directory().absolutePath();
+        d.selectFile(elsewhere.filePath("tumbrik-1.txt"));
+        static_cast<QDialog&>(d).accept();
+    };
+    for (const TFileDialog::Mode mode : {TFileDialog::Mode::Save, TFileDialog::Mode::Open}) {
+        TFileDialog dialog(mode);
+        whenDialogOpens(record);
+        ASSERT_TRUE(dialog.Execute());
+        ASSERT_TRUE(QDir().mkpath(documents));
+        TFileDialog another(mode);
+        whenDialogOpens(record);
+        ASSERT_TRUE(another.Execute());
+        whenDialogOpens(record);
+        ASSERT_TRUE(another.Execute());
+        ASSERT_TRUE(QDir(documents).removeRecursively());
+    }
+    const QStringList once{home.dir.path(), documents, elsewhere.path()};
+    EXPECT_EQ(opened, once + once);
+    EXPECT_EQ(TFileDialog::firstFolder(), home.dir.path());
+}
+
+// Qt's dialog would save its history into QtProject.conf among the user's settings.
+TEST_F(FileDialogTest, KeepsNoHistoryInTheUsersSettings)
+{
+    QStringList places{QDir::home().filePath(".config/QtProject.conf"),
+                       QDir::home().filePath(".qttest/config/QtProject.conf")};
+    if (!qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME"))
+        places << qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/QtProject.conf");
+    const auto contents = [&] {
+        std::string found;
+        for (const QString& place : places) {
+            QFile file(place);
+            found += place.toStdString() + ": " +
+                     (file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : "(none)") +
+                     "\n";
+        }
+        return found;
+    };
+    const std::string before = contents();
+    QTemporaryDir dir;
+    {
+        TFileDialog dialog(TFileDialog::Mode::Save);
+        whenDialogOpens([&](QFileDialog& d) {
+            d.selectFile(dir.filePath("tumbrik-history.txt"));
+            static_cast<QDialog&>(d).accept();
+        });
+        ASSERT_TRUE(dialog.Execute());
+    }
+    EXPECT_EQ(contents(), before);
 }
 
 TEST_F(FileDialogTest, RealDialogCancelled)

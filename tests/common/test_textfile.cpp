@@ -16,6 +16,7 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <sys/stat.h>
@@ -24,16 +25,30 @@
 #include <unistd.h>
 #include <vector>
 
+#include "closedfolder.h"
 #include "common/textfile.h"
+#include "pipewatchdog.h"
 #include "smalldisk.h"
 #include "tempfiles.h"
 
 using Lines = std::vector<std::string>;
 
 namespace {
-QByteArray bytesOf(const char* text, std::size_t size)
+// The lines one by one, as the file held them.
+Lines linesOf(const TextFile::Lines& lines)
 {
-    return QByteArray(text, qsizetype(size));
+    Lines each;
+    std::uint32_t begin = 0;
+    for (const std::uint32_t end : lines.ends) {
+        each.emplace_back(lines.bytes, begin, end - begin);
+        begin = end;
+    }
+    return each;
+}
+
+Lines readLines(const QString& fileName)
+{
+    return linesOf(TextFile::readLines(fileName));
 }
 
 struct SplitCase {
@@ -52,7 +67,7 @@ class splitLines : public testing::TestWithParam<SplitCase> {};
 TEST_P(splitLines, GivesTheLinesOfTheText)
 {
     const SplitCase& c = GetParam();
-    EXPECT_EQ(TextFile::splitLines(bytesOf(c.bytes.data(), c.bytes.size())), c.lines);
+    EXPECT_EQ(linesOf(TextFile::splitLines(c.bytes)), c.lines);
 }
 
 using namespace std::string_literals;
@@ -77,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                               "Z\xE1znam tah\xF9\r\n\xFF\x80\x9E",
                               {"Z\xE1znam tah\xF9", "\xFF\x80\x9E"}},
                     SplitCase{"BlanksKept", "  a \t\r\n ", {"  a \t", " "}}),
-    [](const testing::TestParamInfo<SplitCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<SplitCase>& row) { return std::string(row.param.name); });
 
 // The message the standard error box would show for a call that fails.
 template <typename F> std::string messageOf(F call)
@@ -139,19 +154,19 @@ TEST_F(TextFileTest, AnExistingFileIsReplacedWithoutTrace)
 TEST_F(TextFileTest, RoundTripOfMixedLineEndsBytesAbove127AndNul)
 {
     put("in.txt", raw("one\ntwo\rthree\r\n\xE8\xF8\xFD\n\nlast\0after\r\n"));
-    const Lines loaded = TextFile::readLines(path("in.txt"));
+    const Lines loaded = readLines(path("in.txt"));
     EXPECT_EQ(loaded, (Lines{"one", "two", "three", "\xE8\xF8\xFD", "", "last"}));
 
     TextFile::writeLines(path("out.txt"), loaded);
     EXPECT_EQ(contents("out.txt"),
               QByteArray("one\r\ntwo\r\nthree\r\n\xE8\xF8\xFD\r\n\r\nlast\r\n"));
-    EXPECT_EQ(TextFile::readLines(path("out.txt")), loaded);
+    EXPECT_EQ(readLines(path("out.txt")), loaded);
 }
 
 TEST_F(TextFileTest, EmptyFileGivesNoLines)
 {
     put("empty.txt", QByteArray());
-    EXPECT_EQ(TextFile::readLines(path("empty.txt")), Lines{});
+    EXPECT_EQ(readLines(path("empty.txt")), Lines{});
 }
 
 TEST_F(TextFileTest, MissingFileCannotBeOpened)
@@ -210,9 +225,23 @@ TEST_F(TextFileTest, FileOfExactlyTheLimitIsRead)
     bytes[TextFile::MaxSize - 2] = '\r';
     bytes[TextFile::MaxSize - 1] = '\n';
     put("limit.txt", bytes);
-    const Lines lines = TextFile::readLines(path("limit.txt"));
+    const Lines lines = readLines(path("limit.txt"));
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].size(), std::size_t(TextFile::MaxSize - 2));
+}
+
+// A line is four bytes beside its own: a file of line feeds alone takes no
+// more than four times its size, whichever line end it uses.
+TEST_F(TextFileTest, LinesTakeLittleMoreMemoryThanTheFile)
+{
+    for (const char* end : {"\n", "\r", "\r\n"}) {
+        const QByteArray file = QByteArray(end).repeated(1 << 20);
+        put("ends.txt", file);
+        const TextFile::Lines lines = TextFile::readLines(path("ends.txt"));
+        ASSERT_EQ(lines.ends.size(), std::size_t(1) << 20) << end;
+        const std::size_t held = lines.bytes.capacity() + lines.ends.capacity() * 4;
+        EXPECT_LE(held, std::size_t(file.size()) * 4 + 64) << end;
+    }
 }
 
 // Something other than a regular file where the user points a dialog; an
@@ -259,44 +288,6 @@ QString devFull(const QTemporaryDir&)
 {
     return QFile::exists(QStringLiteral("/dev/full")) ? QStringLiteral("/dev/full") : QString();
 }
-
-// Opens the writing end of a named pipe once a load has waited on it for a
-// few seconds: a load that blocks in open() then fails the test, not hangs it.
-class PipeWatchdog {
-public:
-    explicit PipeWatchdog(const QString& path) : path_(QFile::encodeName(path)) {}
-    ~PipeWatchdog()
-    {
-        stop_ = true;
-        thread_.join();
-    }
-    PipeWatchdog(const PipeWatchdog&) = delete;
-    PipeWatchdog& operator=(const PipeWatchdog&) = delete;
-
-    bool released() const { return released_; }
-
-private:
-    void watch()
-    {
-        struct stat node {};
-        if (::stat(path_.constData(), &node) != 0 || !S_ISFIFO(node.st_mode)) return;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-        while (!stop_) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            if (std::chrono::steady_clock::now() < deadline) continue;
-            // Opens only while a reader waits; otherwise fails with ENXIO.
-            const int fd = ::open(path_.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-            if (fd < 0) continue;
-            released_ = true;
-            ::close(fd);
-        }
-    }
-
-    QByteArray path_;
-    std::atomic<bool> stop_{false};
-    std::atomic<bool> released_{false};
-    std::thread thread_{[this] { watch(); }};
-};
 
 class LoadOddFile : public testing::TestWithParam<OddFile> {
 protected:
@@ -357,6 +348,126 @@ INSTANTIATE_TEST_SUITE_P(Cases, SaveOntoOddFile,
                                          OddFile{"NodeOfDevFull", nodeOfDevFull}),
                          oddFileName);
 
+// What a save over an existing file keeps of it.
+class SaveOverAFile : public testing::Test, protected TempFiles {
+protected:
+    struct stat statOf(const QString& name) const
+    {
+        struct stat node {};
+        EXPECT_EQ(::lstat(QFile::encodeName(path(name)).constData(), &node), 0)
+            << name.toStdString();
+        return node;
+    }
+
+    void chmodFile(const QString& name, mode_t mode) const
+    {
+        ASSERT_EQ(::chmod(QFile::encodeName(path(name)).constData(), mode), 0);
+    }
+
+    QStringList entries() const
+    {
+        return QDir(dir.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                       QDir::Name);
+    }
+
+    const QByteArray oldText = "old\r\ntext\r\n";
+    const Lines newLines{"new", "text", "longer than the old one"};
+    const QByteArray newText = "new\r\ntext\r\nlonger than the old one\r\n";
+};
+
+TEST_F(SaveOverAFile, OwnedByAnotherUserKeepsItsOwnerGroupAndMode)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "only root makes a file of another user's";
+    put("tumbrik.txt", oldText);
+    ASSERT_EQ(::chown(QFile::encodeName(path("tumbrik.txt")).constData(), WithoutRootRights::Nobody,
+                      WithoutRootRights::Nobody),
+              0);
+    chmodFile("tumbrik.txt", 0640);
+    const struct stat before = statOf("tumbrik.txt");
+
+    TextFile::writeLines(path("tumbrik.txt"), newLines);
+
+    const struct stat after = statOf("tumbrik.txt");
+    EXPECT_EQ(contents("tumbrik.txt"), newText);
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    EXPECT_EQ(after.st_gid, before.st_gid);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(entries(), QStringList{"tumbrik.txt"});
+}
+
+TEST_F(SaveOverAFile, KeepsItsMode)
+{
+    put("tumbrik.txt", oldText);
+    chmodFile("tumbrik.txt", 0604);
+    TextFile::writeLines(path("tumbrik.txt"), newLines);
+    EXPECT_EQ(statOf("tumbrik.txt").st_mode & 07777, 0604u);
+    EXPECT_EQ(contents("tumbrik.txt"), newText);
+}
+
+TEST_F(SaveOverAFile, WithTwoNamesStaysOneFileThatBothNamesShow)
+{
+    put("tumbrik.txt", oldText);
+    ASSERT_EQ(::link(QFile::encodeName(path("tumbrik.txt")).constData(),
+                     QFile::encodeName(path("other.txt")).constData()),
+              0);
+    const struct stat before = statOf("tumbrik.txt");
+
+    TextFile::writeLines(path("tumbrik.txt"), newLines);
+
+    EXPECT_EQ(contents("tumbrik.txt"), newText);
+    EXPECT_EQ(contents("other.txt"), newText) << "the other name kept the old text";
+    const struct stat after = statOf("tumbrik.txt");
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_nlink, 2u);
+    EXPECT_EQ(statOf("other.txt").st_ino, before.st_ino);
+    EXPECT_EQ(entries(), (QStringList{"other.txt", "tumbrik.txt"}));
+}
+
+TEST_F(SaveOverAFile, ThroughASymbolicLinkWritesTheFileItLeadsTo)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir("real"));
+    put("real/tumbrik.txt", oldText);
+    ASSERT_EQ(::symlink("real/tumbrik.txt", QFile::encodeName(path("link.txt")).constData()), 0);
+
+    TextFile::writeLines(path("link.txt"), newLines);
+
+    EXPECT_TRUE(S_ISLNK(statOf("link.txt").st_mode)) << "the link was replaced";
+    EXPECT_EQ(contents("real/tumbrik.txt"), newText);
+}
+
+TEST_F(SaveOverAFile, InAFolderClosedToTheUserIsOverwrittenInPlace)
+{
+    put("tumbrik.txt", QByteArray(1000, 'x'));
+    chmodFile("tumbrik.txt", 0666);
+    const struct stat before = statOf("tumbrik.txt");
+    std::string message;
+    {
+        const ClosedFolder closed(dir.path());
+        message = messageOf([&] { TextFile::writeLines(path("tumbrik.txt"), newLines); });
+    }
+    EXPECT_EQ(message, "(no error)");
+    EXPECT_EQ(contents("tumbrik.txt"), newText) << "the longer old text was not cut";
+    EXPECT_EQ(statOf("tumbrik.txt").st_ino, before.st_ino);
+    EXPECT_EQ(entries(), QStringList{"tumbrik.txt"});
+}
+
+// Even where a new file could take its name.
+TEST_F(SaveOverAFile, ThatTheUserMayNotWriteIsRefused)
+{
+    put("tumbrik.txt", oldText);
+    chmodFile("tumbrik.txt", 0444);
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0777), 0);
+    std::string message;
+    {
+        const WithoutRootRights user;
+        message = messageOf([&] { TextFile::writeLines(path("tumbrik.txt"), newLines); });
+    }
+    EXPECT_EQ(message, cannotCreate(path("tumbrik.txt")));
+    EXPECT_EQ(contents("tumbrik.txt"), oldText);
+    EXPECT_EQ(entries(), QStringList{"tumbrik.txt"});
+}
+
 // A save onto a real file system with little or no room left.
 struct FullDiskCase {
     const char* name;
@@ -406,21 +517,88 @@ INSTANTIATE_TEST_SUITE_P(
                     FullDiskCase{"RoomForPartOfTheFile", true, 8192, 400, false},
                     FullDiskCase{"NoRoomForANewFile", false, 0, 8, false},
                     FullDiskCase{"RoomEnough", true, 16384, 8, true}),
-    [](const testing::TestParamInfo<FullDiskCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<FullDiskCase>& row) { return std::string(row.param.name); });
 
-// A save in a child process that is killed (SIGKILL) while it writes 15 MB
-// over a 14 MB record. Root runs the child as "nobody", so that a folder of
-// root's is closed to it.
-struct KilledSaveCase {
+// A save that must overwrite the file itself, onto a disk with little or no
+// room left: the room for the new text is taken before the old text is touched.
+enum class InPlaceBecause { ClosedFolder, SecondName };
+
+struct FullDiskInPlaceCase {
     const char* name;
-    bool folderClosed; // the user may write the file but may not create files beside it
+    InPlaceBecause because;
+    int oldLines; // of the file there, 100 bytes each
+    qint64 room;  // bytes left free once the disk has been filled
+    int lines;    // of the new text
+    bool fits;
 };
 
-std::ostream& operator<<(std::ostream& out, const KilledSaveCase& c)
+std::ostream& operator<<(std::ostream& out, const FullDiskInPlaceCase& c)
 {
     return out << c.name;
 }
 
+class FullDiskInPlace : public testing::TestWithParam<FullDiskInPlaceCase> {};
+
+TEST_P(FullDiskInPlace, SaveThatDoesNotFitKeepsTheOldTextByteForByte)
+{
+    const FullDiskInPlaceCase& c = GetParam();
+    SmallDisk disk;
+    if (!disk.mounted()) GTEST_SKIP() << disk.whyNot().toStdString();
+    const QString path = disk.path(QStringLiteral("tumbrik.txt"));
+    const QByteArray older = QByteArray(98, 'o').append("\r\n").repeated(c.oldLines);
+    ASSERT_TRUE(disk.put(QStringLiteral("tumbrik.txt"), older));
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0666), 0);
+    if (c.because == InPlaceBecause::SecondName) {
+        ASSERT_EQ(::link(QFile::encodeName(path).constData(),
+                         QFile::encodeName(disk.path(QStringLiteral("other.txt"))).constData()),
+                  0);
+    }
+    ASSERT_TRUE(disk.fill(c.room));
+    const QStringList entries = disk.entries();
+    struct stat before {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &before), 0);
+    const Lines lines(std::size_t(c.lines), std::string(98, 'n'));
+
+    std::string message;
+    {
+        std::optional<ClosedFolder> closed;
+        if (c.because == InPlaceBecause::ClosedFolder) closed.emplace(disk.path(QString()));
+        message = messageOf([&] { TextFile::writeLines(path, lines); });
+    }
+
+    struct stat after {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "not written in place";
+    EXPECT_EQ(disk.entries(), entries) << "nothing left behind";
+    if (c.fits) {
+        EXPECT_EQ(message, "(no error)");
+        EXPECT_EQ(contentsOf(path), QByteArray(98, 'n').append("\r\n").repeated(c.lines));
+        return;
+    }
+    EXPECT_EQ(message, cannotCreate(path));
+    EXPECT_EQ(contentsOf(path), older);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FullDiskInPlace,
+    testing::Values(
+        FullDiskInPlaceCase{"ClosedFolderNoRoom", InPlaceBecause::ClosedFolder, 8, 0, 400, false},
+        FullDiskInPlaceCase{"ClosedFolderRoomForPart", InPlaceBecause::ClosedFolder, 8, 8192, 400,
+                            false},
+        FullDiskInPlaceCase{"ClosedFolderRoomEnough", InPlaceBecause::ClosedFolder, 8, 16384, 40,
+                            true},
+        FullDiskInPlaceCase{"ClosedFolderShorterTextNeedsNoRoom", InPlaceBecause::ClosedFolder, 400,
+                            0, 8, true},
+        FullDiskInPlaceCase{"SecondNameNoRoom", InPlaceBecause::SecondName, 8, 0, 400, false},
+        FullDiskInPlaceCase{"SecondNameRoomForPart", InPlaceBecause::SecondName, 8, 8192, 400,
+                            false}),
+    [](const testing::TestParamInfo<FullDiskInPlaceCase>& row) {
+        return std::string(row.param.name);
+    });
+
+// A save in a child process that is killed (SIGKILL) while it writes 15 MB
+// over a 14 MB record. Root runs the child as "nobody", so that a folder of
+// root's is closed to it.
 constexpr int OldLines = 140000;
 constexpr int NewLines = 150000;
 constexpr int Width = 98;
@@ -435,9 +613,10 @@ QByteArray recordOf(int lines, char letter)
     return line.repeated(lines);
 }
 
-// The size of the file that process pid has open in folder, or -1 while it
-// has none open there.
-qint64 sizeBeingWritten(pid_t pid, const QByteArray& folder)
+// How far process pid has written the file that it has open in folder (its
+// position there: the size of a new file, the bytes overwritten of an old
+// one), or -1 while it has none open there.
+qint64 writtenSoFar(pid_t pid, const QByteArray& folder)
 {
     const std::string fds = "/proc/" + std::to_string(pid) + "/fd";
     DIR* dir = ::opendir(fds.c_str());
@@ -453,32 +632,62 @@ qint64 sizeBeingWritten(pid_t pid, const QByteArray& folder)
         if (std::strncmp(target, folder.constData(), std::size_t(folder.size())) != 0 ||
             target[folder.size()] != '/')
             continue;
-        struct stat file {};
-        if (::stat(link.c_str(), &file) == 0) size = std::max(size, qint64(file.st_size));
+        const std::string info =
+            "/proc/" + std::to_string(pid) + "/fdinfo/" + std::string(entry->d_name);
+        if (std::FILE* f = std::fopen(info.c_str(), "r")) {
+            long long position = -1;
+            if (std::fscanf(f, "pos: %lld", &position) == 1)
+                size = std::max(size, qint64(position));
+            std::fclose(f);
+        }
     }
     ::closedir(dir);
     return size;
 }
 
-class KilledSave : public testing::TestWithParam<KilledSaveCase> {
+// The file as a kill in the middle of an overwrite leaves it: the first
+// `written` bytes of the new text, then the old text from there on.
+QByteArray overwritten(const QByteArray& oldText, const QByteArray& newText, qint64 written)
+{
+    return newText.left(written) + oldText.mid(written);
+}
+
+qint64 commonPrefix(const QByteArray& a, const QByteArray& b)
+{
+    const qint64 shorter = std::min(a.size(), b.size());
+    qint64 n = 0;
+    while (n < shorter && a[n] == b[n])
+        ++n;
+    return n;
+}
+
+class KilledSave : public testing::Test {
 protected:
+    // The user may write the file; with `folderClosed` not create files beside it.
+    explicit KilledSave(bool folderClosed = false) : folderClosed_(folderClosed) {}
+
     void SetUp() override
     {
         ASSERT_TRUE(folder.isValid());
         ASSERT_TRUE(QFile::exists(child)) << child.toStdString();
         const bool root = ::geteuid() == 0;
-        const mode_t mode = GetParam().folderClosed ? (root ? 0755 : 0555) : (root ? 0777 : 0755);
-        ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), mode), 0);
+        mode_ = folderClosed_ ? (root ? 0755 : 0555) : (root ? 0777 : 0755);
+        ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), mode_), 0);
     }
     void TearDown() override { ::chmod(QFile::encodeName(folder.path()).constData(), 0700); }
 
+    // The folder is opened to the test for it, as a folder closed to the
+    // user may have been open when the file was made.
     void putOld() const
     {
+        const QByteArray where = QFile::encodeName(folder.path());
+        ASSERT_EQ(::chmod(where.constData(), 0700), 0);
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         ASSERT_EQ(file.write(oldRecord), oldRecord.size());
         file.close();
         ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0666), 0);
+        ASSERT_EQ(::chmod(where.constData(), mode_), 0);
     }
 
     // Starts the save; its messages come through the returned pipe.
@@ -521,66 +730,97 @@ protected:
         return text;
     }
 
+    struct Kill {
+        bool landed = false; // in the middle of the writing
+        qint64 at = -1;      // bytes written when it was sent
+        int status = 0;
+        std::string errors;
+    };
+
+    // Starts the save over the old record and kills it once it has written
+    // part of the new one; `check` looks at the file each time.
+    template <typename Check> Kill killMidway(Check check)
+    {
+        const QByteArray where = QFile::encodeName(QFileInfo(folder.path()).canonicalFilePath());
+        Kill kill;
+        // A save may end before the kill can land; it is tried again then.
+        for (int attempt = 0; attempt < 20 && !kill.landed; ++attempt) {
+            putOld();
+            int errorPipe = -1;
+            const pid_t pid = startChild(errorPipe);
+            if (pid <= 0) break;
+            for (;;) {
+                if (::waitpid(pid, &kill.status, WNOHANG) == pid) break;
+                const qint64 written = writtenSoFar(pid, where);
+                if (written > 0 && written < newRecord.size()) {
+                    ::kill(pid, SIGKILL);
+                    ::waitpid(pid, &kill.status, 0);
+                    kill.landed = true;
+                    kill.at = written;
+                    break;
+                }
+            }
+            kill.errors = readAll(errorPipe);
+            if (WIFEXITED(kill.status) && WEXITSTATUS(kill.status) >= NoChild) return kill;
+            check(kill, contentsOf(path));
+            // A save that failed on its own has nothing more to show.
+            if (WIFEXITED(kill.status) && WEXITSTATUS(kill.status) != 0) break;
+        }
+        return kill;
+    }
+
+    static bool cannotRun(const Kill& kill)
+    {
+        return WIFEXITED(kill.status) && WEXITSTATUS(kill.status) >= NoChild;
+    }
+
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("tumbrik.txt"));
     const QString child = QCoreApplication::applicationDirPath() + "/textfile_savechild";
     const QByteArray oldRecord = recordOf(OldLines, 'o');
     const QByteArray newRecord = recordOf(NewLines, 'n');
+
+private:
+    bool folderClosed_;
+    mode_t mode_ = 0700;
 };
 
-TEST_P(KilledSave, LeavesTheOldFileOrTheNewOneWhole)
+TEST_F(KilledSave, LeavesTheOldFileOrTheNewOneWhole)
 {
-    const QByteArray where = QFile::encodeName(QFileInfo(folder.path()).canonicalFilePath());
-    bool killed = false;
-    qint64 killedAt = -1;
-    int status = 0;
-    std::string errors;
-    // A save may end before the kill can land; it is tried again then.
-    for (int attempt = 0; attempt < 20 && !killed; ++attempt) {
-        putOld();
-        int errorPipe = -1;
-        const pid_t pid = startChild(errorPipe);
-        ASSERT_GT(pid, 0);
-        for (;;) {
-            if (::waitpid(pid, &status, WNOHANG) == pid) break;
-            const qint64 size = sizeBeingWritten(pid, where);
-            if (size > 0 && size < newRecord.size()) {
-                ::kill(pid, SIGKILL);
-                ::waitpid(pid, &status, 0);
-                killed = true;
-                killedAt = size;
-                break;
-            }
-        }
-        errors = readAll(errorPipe);
-        if (WIFEXITED(status) && WEXITSTATUS(status) >= NoChild)
-            GTEST_SKIP() << "the save cannot run as its own user here";
-        const QByteArray now = contentsOf(path);
+    const Kill kill = killMidway([&](const Kill& k, const QByteArray& now) {
         ASSERT_TRUE(now == oldRecord || now == newRecord)
             << "a file of " << now.size() << " bytes, neither the old one (" << oldRecord.size()
             << ") nor the new one (" << newRecord.size() << ")";
-        if (killed)
-            std::printf("killed at %lld of %lld bytes: %s file whole\n", killedAt,
+        if (k.landed)
+            std::printf("killed at %lld of %lld bytes: %s file whole\n", k.at,
                         qint64(newRecord.size()), now == oldRecord ? "old" : "new");
-        // A save that failed on its own has nothing more to show.
-        if (WIFEXITED(status) && WEXITSTATUS(status) != 0) break;
-    }
-
-    if (GetParam().folderClosed) {
-        EXPECT_FALSE(killed) << "the file was written in place";
-        ASSERT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), 1) << errors;
-        EXPECT_EQ(errors, cannotCreate(path));
-        EXPECT_EQ(contentsOf(path), oldRecord);
-    } else {
-        EXPECT_TRUE(killed) << "no kill landed in the middle of the save";
-    }
+    });
+    if (cannotRun(kill)) GTEST_SKIP() << "the save cannot run as its own user here";
+    EXPECT_TRUE(kill.landed) << "no kill landed in the middle of the save: " << kill.errors;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, KilledSave,
-                         testing::Values(KilledSaveCase{"WritableFolder", false},
-                                         KilledSaveCase{"FolderClosedToTheUser", true}),
-                         [](const testing::TestParamInfo<KilledSaveCase>& info) {
-                             return std::string(info.param.name);
-                         });
+// With no room for a new file beside it, the file is written in place: a kill
+// cannot leave the old text whole, and leaves the new bytes over the old.
+class KilledSaveInPlace : public KilledSave {
+protected:
+    KilledSaveInPlace() : KilledSave(true) {}
+};
+
+TEST_F(KilledSaveInPlace, LeavesTheNewBytesWrittenSoFarOverTheOldText)
+{
+    const Kill kill = killMidway([&](const Kill& k, const QByteArray& now) {
+        const qint64 written = commonPrefix(now, newRecord);
+        ASSERT_EQ(now, overwritten(oldRecord, newRecord, written))
+            << "a file of " << now.size() << " bytes, " << written << " of them the new text's";
+        if (k.landed) {
+            EXPECT_GE(written, k.at) << "bytes written before the kill are gone";
+            std::printf("killed at %lld of %lld bytes: the new text's first %lld bytes, then "
+                        "the old text's from there on, %lld bytes in all\n",
+                        k.at, qint64(newRecord.size()), written, qint64(now.size()));
+        }
+    });
+    if (cannotRun(kill)) GTEST_SKIP() << "the save cannot run as its own user here";
+    EXPECT_TRUE(kill.landed) << "no kill landed in the middle of the save: " << kill.errors;
+    EXPECT_EQ(kill.errors, "");
+}
 } // namespace

@@ -27,6 +27,7 @@
 #include "dialogs/helpwindow.h"
 #include "formparts.h"
 #include "inlanguage.h"
+#include "pipewatchdog.h"
 
 namespace {
 void writeFile(const QString& path, const QByteArray& text)
@@ -237,8 +238,8 @@ TEST_P(ProgramPagesTest, LinksBetweenThePagesReachTheirAnchors)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ProgramPagesTest, testing::ValuesIn(PageLanguages),
-                         [](const testing::TestParamInfo<PageLanguage>& info) {
-                             return std::string(nameOf(info.param.language));
+                         [](const testing::TestParamInfo<PageLanguage>& row) {
+                             return std::string(nameOf(row.param.language));
                          });
 
 // The English pages are the Czech ones translated: the same elements in the
@@ -263,8 +264,8 @@ TEST_P(TranslatedPage, HasTheStructureAnchorsAndLinksOfTheCzechPage)
 
 INSTANTIATE_TEST_SUITE_P(
     Pages, TranslatedPage, testing::ValuesIn(ProgramPages),
-    [](const testing::TestParamInfo<const char*>& info) {
-        return QString::fromLatin1(info.param).section(QLatin1Char('.'), 0, 0).toStdString();
+    [](const testing::TestParamInfo<const char*>& row) {
+        return QString::fromLatin1(row.param).section(QLatin1Char('.'), 0, 0).toStdString();
     });
 
 TEST_F(HelpWindowTest, SecondGoShowsItsOwnPage)
@@ -308,6 +309,39 @@ TEST_F(HelpWindowTest, MissingPageIsReportedInsideTheViewAndTheWindowOpens)
     EXPECT_EQ(title(), QStringLiteral("Úvod")) << "the next Go is not stuck on the message";
     form.Go(QStringLiteral("odkazy.htm"));
     EXPECT_TRUE(view()->toPlainText().contains(QStringLiteral("odkazy.htm")));
+}
+
+// A named pipe where a page, a picture or a linked page should be: reading it
+// would wait for a writer, and the window with it.
+TEST_F(HelpWindowTest, NamedPipeIsReportedInsideTheViewWithoutWaiting)
+{
+    for (const char* name : {"odkazy.htm", "roura.htm", "obrazek.png"})
+        if (!makeNamedPipe(pages + "/" + name)) GTEST_SKIP() << "no named pipe here";
+    writeFile(pages + "/help.htm",
+              page(QStringLiteral("Úvod"), QStringLiteral("<img src=\"obrazek.png\">"
+                                                          "<a href=\"roura.htm\">odkaz</a>")));
+    QString missing, linked;
+    QString start;
+    bool released = false;
+    {
+        const PipeWatchdog page(pages + "/odkazy.htm");
+        const PipeWatchdog link(pages + "/roura.htm");
+        const PipeWatchdog picture(pages + "/obrazek.png");
+        form.Go(QStringLiteral("odkazy.htm"));
+        missing = view()->toPlainText();
+        form.Go(QStringLiteral("help.htm"));
+        start = title();
+        view()->setSource(QUrl(QStringLiteral("roura.htm")));
+        linked = view()->toPlainText();
+        form.show();
+        released = page.released() || link.released() || picture.released();
+    }
+    EXPECT_FALSE(released) << "the view waited for a writer";
+    EXPECT_TRUE(missing.contains(QStringLiteral("odkazy.htm"))) << qPrintable(missing);
+    EXPECT_TRUE(missing.contains(QStringLiteral("nepodařilo otevřít"))) << qPrintable(missing);
+    EXPECT_EQ(start, QStringLiteral("Úvod"));
+    EXPECT_TRUE(linked.contains(QStringLiteral("roura.htm"))) << qPrintable(linked);
+    EXPECT_TRUE(form.isVisible());
 }
 
 enum class Outcome { Followed, External, Refused };
@@ -374,7 +408,7 @@ INSTANTIATE_TEST_SUITE_P(
         LinkCase{"not_a_page", "notes.txt", Outcome::Refused, {}},
         LinkCase{"mail", "mailto:hrac@example.org", Outcome::Refused, {}},
         LinkCase{"ftp", "ftp://example.org/", Outcome::Refused, {}}),
-    [](const ::testing::TestParamInfo<LinkCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<LinkCase>& row) { return std::string(row.param.name); });
 
 TEST_F(HelpWindowTest, MissingPageReachedByALinkNamesThatPage)
 {
@@ -450,7 +484,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  v.setSource(QUrl(QStringLiteral("pravidla.htm")));
                                  v.verticalScrollBar()->setValue(v.verticalScrollBar()->maximum());
                              }}),
-    [](const ::testing::TestParamInfo<LeftAt>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<LeftAt>& row) { return std::string(row.param.name); });
 
 // Shows the viewer modally, runs what the user does there, and closes it.
 void showModally(TForm5& form, std::function<void()> inside = {})

@@ -3,20 +3,22 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <string>
 
 #include "boardfixture.h"
+#include "engine/levels.h"
 #include "engine/series.h"
 #include "randomrestore.h"
 
 namespace {
-std::pair<int, int> lastMove(const TGame& before, const TGame& after)
+// The cell of the game's last move, (-1, -1) for none or a pass.
+std::pair<int, int> lastMove(const TGame& game)
 {
-    for (unsigned y = 0; y < before.BoardSize; ++y)
-        for (unsigned x = 0; x < before.BoardSize; ++x)
-            if (ownerOf(before.Board(x, y)) == 0 && ownerOf(after.Board(x, y)) != 0)
-                return {int(x), int(y)};
-    return {-1, -1};
+    const GameMove* m = game.lastMove();
+    if (!m || m->move.isPass()) return {-1, -1};
+    return {int(m->move.x()), int(m->move.y())};
 }
 
 struct WeightCase {
@@ -59,10 +61,9 @@ TEST_P(LevelOne, PicksTheKthLegalCellInScanOrder)
     TGame game(view);
     game.Init();
     game.Skill[1] = 1;
-    TGame before = game;
     view.log.clear();
     game.ComputerMove();
-    EXPECT_EQ(lastMove(before, game), GetParam().second);
+    EXPECT_EQ(lastMove(game), GetParam().second);
     // The gauge: maximum L, then k, a position per visited cell, 0 at the end.
     EXPECT_EQ(view.log[0], "max 4");
     EXPECT_EQ(view.log[1], "max " + std::to_string(k));
@@ -110,10 +111,9 @@ TEST_P(Ties, EveryStartCellIsACandidate)
         TGame game(view);
         game.Init();
         game.Skill[1] = static_cast<std::uint8_t>(GetParam());
-        TGame before = game;
         game.ComputerMove();
         EXPECT_EQ(asked, 4u);
-        EXPECT_EQ(lastMove(before, game), expected[i]);
+        EXPECT_EQ(lastMove(game), expected[i]);
     }
 }
 
@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, Ties, testing::Values(2u, 3u, 4u));
 
 TEST(Ties, ABetterScoreRestartsTheList)
 {
-    // X's legal cells in scan order: (2,2) and (4,2) turn one stone each,
+    // Player 1's legal cells in scan order: (2,2) and (4,2) turn one stone each,
     // (0,4) and (4,4) two each: level 3 keeps only the last two.
     RandomRestore restore;
     std::uint32_t asked = 0;
@@ -132,21 +132,20 @@ TEST(Ties, ABetterScoreRestartsTheList)
     HeadlessView view;
     TGame game(view);
     setPosition(game, {
-                          "..X.X...", //
-                          "..O.O...", //
+                          "..1.1...", //
+                          "..2.2...", //
                           "........", //
                           "........", //
-                          ".OOX.OOX", //
+                          ".221.221", //
                           "........", //
                           "........", //
                           "........", //
                       });
     game.Skill[1] = 3;
     ASSERT_EQ(marked(game, 1), (Cells{{2, 2}, {4, 2}, {0, 4}, {4, 4}}));
-    TGame before = game;
     game.ComputerMove();
     EXPECT_EQ(asked, 2u);
-    EXPECT_EQ(lastMove(before, game), std::make_pair(4, 4));
+    EXPECT_EQ(lastMove(game), std::make_pair(4, 4));
 }
 
 TEST(Ties, ChoiceIsUniformOverTheFinalList)
@@ -157,9 +156,8 @@ TEST(Ties, ChoiceIsUniformOverTheFinalList)
         TGame game(view);
         game.Init();
         game.Skill[1] = 4;
-        TGame before = game;
         game.ComputerMove();
-        ++seen[lastMove(before, game)];
+        ++seen[lastMove(game)];
     }
     ASSERT_EQ(seen.size(), 4u);
     for (const auto& [cell, count] : seen)
@@ -170,7 +168,7 @@ TEST(ComputerMove, NoLegalCellPassesTheTurn)
 {
     LoggingView view;
     TGame game(view);
-    setPosition(game, {"XXX.", "XXX.", "....", "...."});
+    setPosition(game, {"111.", "111.", "....", "...."});
     game.Skill[1] = 2;
     game.ComputerMove();
     EXPECT_EQ(game.CurrentPlayer, 2);
@@ -183,10 +181,10 @@ TEST(ComputerMove, OnlyMoveIsMadeAtEveryLevel)
     for (std::uint8_t level = 1; level <= 4; ++level) {
         HeadlessView view;
         TGame game(view);
-        setPosition(game, {"XO..", "....", "....", "...."});
+        setPosition(game, {"12..", "....", "....", "...."});
         game.Skill[1] = level;
         game.ComputerMove();
-        EXPECT_EQ(owners(game)[0], "XXX.") << int(level);
+        EXPECT_EQ(owners(game)[0], "111.") << int(level);
         EXPECT_EQ(view.gaugePosition, 0);
     }
 }
@@ -219,10 +217,9 @@ Cells levelOneGame(std::uint32_t clock)
     game.NewGame();
     Cells moves;
     while (game.Result == 0) {
-        TGame before = game;
         game.ComputerMove();
         game.CheckEnd();
-        moves.push_back(lastMove(before, game));
+        moves.push_back(lastMove(game));
     }
     return moves;
 }
@@ -289,11 +286,53 @@ TEST(Signature, FixedSeedSeries)
         view.quiet = true;
         TGame game(view);
         game.Init();
-        const SeriesTally t = playSeries(game, p.a, p.b, 200);
+        SeriesPlan plan;
+        plan.tested = p.a;
+        plan.compared = p.b;
+        plan.games = 200;
+        const SeriesTally t = playSeries(game, plan);
         lines.push_back(std::to_string(t.wins1) + " " + std::to_string(t.wins2) + " " +
                         std::to_string(t.draws) + " " + std::to_string(t.moves));
     }
     EXPECT_EQ(lines, (std::vector<std::string>{"93 101 6 11560", "153 37 10 10460", "180 18 2 9687",
                                                "191 8 1 8274", "194 5 1 12869"}));
+}
+// The searching level on a fixed seed and a node budget, against
+// "nejvyšší": every change to its search or evaluation shows in the tally or
+// in the nodes it spent. The figures are the line below.
+constexpr const char* MistrSignature = "wins 17 2 draws 1 moves 822 nodes 3666431";
+
+// Counts the nodes of every search.
+class NodeCountingView : public HeadlessView {
+public:
+    bool RunSearch(SearchControl& control, const std::function<void()>& work) override
+    {
+        const bool done = HeadlessView::RunSearch(control, work);
+        nodes += control.nodes;
+        return done;
+    }
+    unsigned long long nodes = 0;
+};
+
+TEST(Signature, MistrOnANodeBudget)
+{
+    RandomRestore restore;
+    Rng::Global().Seed(2026);
+    NodeCountingView view;
+    view.quiet = true;
+    TGame game(view);
+    game.Init();
+    game.setSearchNodes(2000);
+    SeriesPlan plan;
+    plan.tested = SearchLevel;
+    plan.compared = 4;
+    plan.games = 20;
+    plan.settings = GameSettings{};
+    const SeriesTally t = playSeries(game, plan);
+    const std::string line = "wins " + std::to_string(t.testedWins) + " " +
+                             std::to_string(t.comparedWins) + " draws " + std::to_string(t.draws) +
+                             " moves " + std::to_string(t.moves) + " nodes " +
+                             std::to_string(view.nodes);
+    EXPECT_EQ(line, MistrSignature);
 }
 } // namespace

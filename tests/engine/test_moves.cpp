@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                     StepCase{3, 3, 3, true}, StepCase{3, 3, 4, true}, StepCase{3, 3, 5, true},
                     StepCase{3, 3, 6, true}, StepCase{3, 3, 7, true}));
 
-// Rays to the right from (0, 0) for player 1 ('X').
+// Rays to the right from (0, 0) for player 1.
 struct RayCase {
     const char* row;
     bool captures;
@@ -135,11 +135,11 @@ TEST_P(RightwardRay, ScanRayAndCountFlipsRayAgree)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RightwardRay,
-                         testing::Values(RayCase{".X......", false, 0},   // own stone next to it
-                                         RayCase{".OOOOOOO", false, 0},   // to the edge
-                                         RayCase{".OO.X...", false, 0},   // ends on empty
-                                         RayCase{".OX.....", true, 1},    // one closed
-                                         RayCase{".OOOOOOX", true, 6},    // closed at the edge
+                         testing::Values(RayCase{".1......", false, 0},   // own stone next to it
+                                         RayCase{".2222222", false, 0},   // to the edge
+                                         RayCase{".22.1...", false, 0},   // ends on empty
+                                         RayCase{".21.....", true, 1},    // one closed
+                                         RayCase{".2222221", true, 6},    // closed at the edge
                                          RayCase{"........", false, 0})); // nothing
 
 TEST(MakeMove, FirstMoveOfTheGame)
@@ -155,14 +155,14 @@ TEST(MakeMove, FirstMoveOfTheGame)
     EXPECT_TRUE(game.IsConsistent());
 }
 
-// X plays at (3, 3): captures to the right (2 stones), down (1) and up-left (2).
+// Player 1 plays at (3, 3): captures to the right (2 stones), down (1) and up-left (2).
 const std::vector<std::string> ThreeDirections = {
-    "X.......", //
-    ".O......", //
-    "..O.....", //
-    "...OOX..", //
-    "...O....", //
-    "...X....", //
+    "1.......", //
+    ".2......", //
+    "..2.....", //
+    "...221..", //
+    "...2....", //
+    "...1....", //
     "........", //
     "........", //
 };
@@ -182,8 +182,8 @@ TEST(MakeMove, TurnsDirectionByDirectionNearestFirst)
     ASSERT_EQ(view.drawn.size(), 1 + expected.size() + 1);
     for (std::size_t i = 0; i < expected.size(); ++i) {
         const auto [x, y] = expected[i];
-        EXPECT_EQ(view.drawn[i][y][x], 'O') << "before step " << i;
-        EXPECT_EQ(view.drawn[i + 1][y][x], 'X') << "at step " << i;
+        EXPECT_EQ(view.drawn[i][y][x], '2') << "before step " << i;
+        EXPECT_EQ(view.drawn[i + 1][y][x], '1') << "at step " << i;
     }
     EXPECT_EQ(game.StoneCount[1], 3 + 4 + 1);
     EXPECT_EQ(game.StoneCount[2], 4 - 4);
@@ -197,6 +197,60 @@ TEST(MakeMove, TurnsDirectionByDirectionNearestFirst)
     EXPECT_EQ(view.log, calls);
 }
 
+// The game files each move it makes: who, where, and the stones it turned;
+// every drawing of the move already knows it.
+TEST(MakeMove, FilesItsMoveBeforeTheFirstDrawing)
+{
+    struct MoveView : HeadlessView {
+        std::vector<std::size_t> movesAtDraw;
+        void Draw(const TGame& game) override { movesAtDraw.push_back(game.moves().size()); }
+    } view;
+    TGame game(view);
+    std::vector<std::string> rows = ThreeDirections;
+    rows[3][3] = '.';
+    setPosition(game, rows);
+    ASSERT_TRUE(game.moves().empty());
+    ASSERT_EQ(game.lastMove(), nullptr);
+    game.MakeMove(3, 3);
+    ASSERT_EQ(game.moves().size(), 1u);
+    const GameMove& m = *game.lastMove();
+    EXPECT_EQ(m.player, Player::First);
+    EXPECT_EQ(m.move, Move::at(3, 3));
+    EXPECT_EQ(m.turned.count(), 4u);
+    for (const auto& [x, y] : Cells{{4, 3}, {3, 4}, {2, 2}, {1, 1}})
+        EXPECT_TRUE(m.turned.contains(Move::at(unsigned(x), unsigned(y)))) << x << "," << y;
+    EXPECT_EQ(view.movesAtDraw, std::vector<std::size_t>(6, 1));
+}
+
+TEST(MakeMove, PassesAreMovesAndANewGameEmptiesTheList)
+{
+    HeadlessView view;
+    view.SetChecked(MenuItem::clvscl, true);
+    TGame game(view);
+    game.Init();
+    game.MakeMove(4, 2);
+    game.PassTurn();
+    ASSERT_EQ(game.moves().size(), 2u);
+    EXPECT_EQ(game.moves()[0].player, Player::First);
+    EXPECT_EQ(game.moves()[1].player, Player::Second);
+    EXPECT_TRUE(game.lastMove()->move.isPass());
+    EXPECT_FALSE(game.lastMove()->turned.any());
+    EXPECT_EQ(game.CurrentPlayer, 1);
+    // The computer's pass, when it has no legal cell, is filed too.
+    setPosition(game, {"111.", "111.", "....", "...."});
+    game.Skill[1] = 2;
+    game.ComputerMove();
+    ASSERT_EQ(game.moves().size(), 1u);
+    EXPECT_EQ(game.lastMove()->player, Player::First);
+    EXPECT_TRUE(game.lastMove()->move.isPass());
+    // A pass that a person may not make is none.
+    game.GameType = raw(GameKind::ComputerVsComputer);
+    game.PassTurn();
+    EXPECT_EQ(game.moves().size(), 1u);
+    game.NewGame();
+    EXPECT_TRUE(game.moves().empty());
+}
+
 TEST(MakeMove, TurnedStoneIsDrawnBeforeItsCountersChange)
 {
     // The drawing of a turned stone comes before the counters move: a view
@@ -207,7 +261,7 @@ TEST(MakeMove, TurnedStoneIsDrawnBeforeItsCountersChange)
     } view;
     TGame game(view);
     setPosition(game,
-                {"XO.....", ".......", ".......", ".......", ".......", ".......", "......."});
+                {"12.....", ".......", ".......", ".......", ".......", ".......", "......."});
     game.MakeMove(2, 0);
     EXPECT_EQ(view.countsAtDraw, (std::vector<int>{2, 2, 3}));
 }
@@ -220,14 +274,14 @@ TEST(MakeMove, LongLineChangesTheCellBeyondItsFarEnd)
                           "........", //
                           "........", //
                           "........", //
-                          ".XXXXO..", //
+                          ".11112..", //
                           "........", //
                           "........", //
                           "........", //
                           "........", //
                       });
-    ASSERT_TRUE(game.Board(0, 3) & markOf(2)) << "O closes the line from the left";
-    // X turns the O at the line's far end; O can no longer close it.
+    ASSERT_TRUE(game.Board(0, 3) & markOf(2)) << "player 2 closes the line from the left";
+    // Player 1 turns the stone at the line's far end; player 2 can no longer close it.
     game.MakeMove(6, 3);
     EXPECT_FALSE(game.Board(0, 3) & markOf(2));
     EXPECT_TRUE(game.IsConsistent());
@@ -284,7 +338,7 @@ TEST(ImpossibleCells, FlipRayWithoutAClosingStoneRaises)
 {
     // Turning a run that no stone of the mover closes is not a capture, whether
     // the run ends at the edge or on an empty cell.
-    for (const char* row : {"XOOOOOOO", "XOOO...."}) {
+    for (const char* row : {"12222222", "1222...."}) {
         HeadlessView view;
         TGame game(view);
         std::vector<std::string> rows(8, "........");

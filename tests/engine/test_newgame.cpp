@@ -3,7 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
+#include <vector>
+
 #include "boardfixture.h"
+#include "engine/position/position.h"
+#include "engine/settings.h"
 
 namespace {
 struct MenuCase {
@@ -29,6 +35,29 @@ TEST_P(NewGameReadsMenus, SettingsOfTheNewGame)
     EXPECT_EQ(game.CurrentPlayer, 1);
 }
 
+// The settings read from the menus set up the same game when they are handed
+// over as a value, as the protocol and the benchmark hand them.
+TEST_P(NewGameReadsMenus, TheSameSettingsAsAValueSetUpTheSameGame)
+{
+    HeadlessView view;
+    TGame game(view);
+    game.Init();
+    HeadlessView other;
+    TGame byValue(other);
+    byValue.Init();
+    for (MenuItem item : GetParam().checks)
+        view.SetChecked(item, true);
+    const GameSettings settings = GameSettings::fromMenus(view);
+    game.NewGame();
+    byValue.NewGame(settings);
+    EXPECT_EQ(byValue.GameType, GetParam().gameType);
+    EXPECT_EQ(byValue.HumanPlayer, GetParam().humanPlayer);
+    EXPECT_EQ(byValue.Skill[1], GetParam().skill1);
+    EXPECT_EQ(byValue.Skill[2], GetParam().skill2);
+    EXPECT_EQ(Position::from(byValue), Position::from(game));
+    EXPECT_EQ(byValue.Recording, game.Recording);
+}
+
 // The person's side keeps the skill it had: the start-up game gave player 2
 // level 1 and player 1 nothing.
 INSTANTIATE_TEST_SUITE_P(
@@ -46,7 +75,51 @@ INSTANTIATE_TEST_SUITE_P(
         MenuCase{"HighestAgainstPerson", {MenuItem::nejvy1}, 1, 1, 0, 4},
         MenuCase{"HighestBoth", {MenuItem::pcvspc, MenuItem::nejvy1, MenuItem::nejvy2}, 2, 1, 4, 4},
         MenuCase{"MasterBoth", {MenuItem::pcvspc, MenuItem::mistr1, MenuItem::mistr2}, 2, 1, 5, 5}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(NewGame, SettingsOfEverySizeAndTheFallBacks)
+{
+    HeadlessView view;
+    for (MenuItem item :
+         {MenuItem::N8x8, MenuItem::clvspc, MenuItem::ClStart, MenuItem::nzk1, MenuItem::nzk2})
+        view.SetChecked(item, false);
+    const GameSettings none = GameSettings::fromMenus(view);
+    EXPECT_EQ(none.boardSize, 12);
+    EXPECT_EQ(none.gameType, GameKind::PersonVsPerson);
+    EXPECT_EQ(none.starter, Starter::Person);
+    EXPECT_EQ(none.level1, 1);
+    EXPECT_EQ(none.level2, 1);
+    EXPECT_FALSE(none.recording);
+    view.SetChecked(MenuItem::N10x10, true);
+    view.SetChecked(MenuItem::RandomStart, true);
+    view.SetChecked(MenuItem::Zaznam1, true);
+    const GameSettings some = GameSettings::fromMenus(view);
+    EXPECT_EQ(some.boardSize, 10);
+    EXPECT_EQ(some.starter, Starter::Random);
+    EXPECT_TRUE(some.recording);
+
+    const GameSettings startUp = GameSettings::fromMenus(HeadlessView());
+    EXPECT_EQ(startUp.boardSize, GameSettings{}.boardSize) << "the defaults are the start-up menus";
+    EXPECT_EQ(startUp.gameType, GameSettings{}.gameType);
+    EXPECT_EQ(startUp.starter, GameSettings{}.starter);
+}
+
+TEST(NewGame, SettingsOutsideTheGameAreRefused)
+{
+    HeadlessView view;
+    TGame game(view);
+    game.Init();
+    const Position before = Position::from(game);
+    for (const auto& spoil : std::vector<std::function<void(GameSettings&)>>{
+             [](GameSettings& s) { s.boardSize = 9; }, [](GameSettings& s) { s.boardSize = 13; },
+             [](GameSettings& s) { s.level1 = 0; }, [](GameSettings& s) { s.level2 = 6; }}) {
+        GameSettings settings;
+        spoil(settings);
+        EXPECT_THROW(game.NewGame(settings), std::invalid_argument);
+    }
+    EXPECT_EQ(Position::from(game), before) << "the game is left as it was";
+    EXPECT_FALSE(game.Busy);
+}
 
 TEST(NewGame, RandomStartGivesBothSides)
 {
@@ -150,10 +223,11 @@ TEST_P(CheckEndCases, ResultAndLock)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CheckEndCases,
-    testing::Values(EndCase{"BothCanMove", {"....", ".XO.", ".OX.", "...."}, 1, 0},
-                    // X to move can play at (2,0); O has no move: the game ends all the same.
-                    EndCase{"OpponentStuck", {"XO..", "....", "....", "XX.."}, 1, 1},
-                    EndCase{"EqualCountsEmptyCellsLeft", {"X.O.", "....", "....", "...."}, 2, 3},
-                    EndCase{"MoreStonesForTwo", {"OOO.", "O...", "....", "...."}, 1, 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::Values(
+        EndCase{"BothCanMove", {"....", ".12.", ".21.", "...."}, 1, 0},
+        // Player 1 to move can play at (2,0); player 2 has no move: the game ends all the same.
+        EndCase{"OpponentStuck", {"12..", "....", "....", "11.."}, 1, 1},
+        EndCase{"EqualCountsEmptyCellsLeft", {"1.2.", "....", "....", "...."}, 2, 3},
+        EndCase{"MoreStonesForTwo", {"222.", "2...", "....", "...."}, 1, 2}),
+    [](const auto& row) { return std::string(row.param.name); });
 } // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,25 @@ TEST(CellName, TheStartIsTheTournamentStart)
         EXPECT_EQ(owner('d', 4), Player::Second) << size;
         EXPECT_EQ(owner('e', 5), Player::Second) << size;
     }
+}
+
+// What every opening book says of the first moves: black may open on c4, d3,
+// e6 or f5; f5 turns e5, and white's three replies are those of the
+// perpendicular (d6), parallel (f4) and diagonal (f6) openings.
+TEST(CellName, TheFirstMovesAreThoseOfTheOpeningBooks)
+{
+    auto names = [](const BoardCells& cells) {
+        std::set<std::string> set;
+        for (const Move m : cells)
+            set.insert(notation::cellName(m, 8));
+        return set;
+    };
+    const Position start = Position::start(8);
+    EXPECT_EQ(names(start.legalMoves(Player::First)),
+              (std::set<std::string>{"c4", "d3", "e6", "f5"}));
+    const Position f5 = start.play(*notation::parseCellName("f5", 8));
+    EXPECT_EQ(names(f5.stones(Player::First)), (std::set<std::string>{"d5", "e4", "e5", "f5"}));
+    EXPECT_EQ(names(f5.legalMoves(Player::Second)), (std::set<std::string>{"d6", "f4", "f6"}));
 }
 
 TEST(CellName, NamesAndCellsAgreeOnEveryCellOfEverySize)
@@ -187,8 +207,8 @@ TEST(Ggf, RefusesWhatIsNotOneGameFromTheStart)
          "O];)",
          Kind::StartPosition, 0},
         {"(;GM[Othello]TY[8]" + start8 + "B[f5]W[d6]B[x9];)", Kind::BadMove, 3},
-        {"(;GM[Othello]TY[8]" + start8 + "B[f5]B[d6];)", Kind::BadMove, 2},
-        {"(;GM[Othello]TY[8]" + start8 + "W[f5];)", Kind::BadMove, 1},
+        {"(;GM[Othello]TY[8]" + start8 + "B[f5]B[d6];)", Kind::OutOfTurn, 2},
+        {"(;GM[Othello]TY[8]" + start8 + "W[f5];)", Kind::OutOfTurn, 1},
     };
     for (const Case& c : cases) {
         try {

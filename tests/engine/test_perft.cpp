@@ -207,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(DeepCase{8, {4, 12, 56, 244, 1396, 8200, 55092, 390216, 3005264}},
                     DeepCase{10, {4, 12, 56, 244, 1396, 8200, 55180, 392268, 3045812}},
                     DeepCase{12, {4, 12, 56, 244, 1396, 8200, 55180, 392268, 3046196}}),
-    [](const testing::TestParamInfo<DeepCase>& info) {
-        return "Size" + std::to_string(info.param.size);
+    [](const testing::TestParamInfo<DeepCase>& row) {
+        return "Size" + std::to_string(row.param.size);
     });
 } // namespace

@@ -11,20 +11,17 @@
 #include <vector>
 
 #include "boardfixture.h"
+#include "engine/notation/boardtext.h"
 #include "engine/position/position.h"
 #include "randomrestore.h"
 
-// Failures show the board, in the notation of setPosition.
+// Failures show the board in the board text format. Found by its argument's
+// namespace, so it stands outside the test's own.
+void PrintTo(const Position& p, std::ostream* os);
 void PrintTo(const Position& p, std::ostream* os)
 {
-    *os << p.size() << "x" << p.size() << ", player " << int(raw(p.toMove())) << " to move\n";
-    for (unsigned y = 0; y < p.size(); ++y) {
-        for (unsigned x = 0; x < p.size(); ++x) {
-            const Player o = p.owner(x, y);
-            *os << (o == Player::First ? 'X' : o == Player::Second ? 'O' : '.');
-        }
-        *os << "\n";
-    }
+    *os << p.size() << "x" << p.size() << ", player " << int(raw(p.toMove())) << " to move\n"
+        << notation::writeBoard(p);
 }
 
 namespace {
@@ -42,12 +39,10 @@ Cells listed(const BoardCells& set)
     return cells;
 }
 
-// The cell where a move of `before`'s side to move put its stone in `after`.
-Move placedStone(const Position& before, const TGame& after)
+// The move that the game made last.
+Move lastMoveOf(const TGame& game)
 {
-    for (const Move m : before.legalMoves(before.toMove()))
-        if (ownerOf(after.Board(m.x(), m.y())) != 0) return m;
-    return Move::pass();
+    return game.lastMove() ? game.lastMove()->move : Move::pass();
 }
 
 struct GamesCase {
@@ -94,8 +89,13 @@ TEST_P(RandomGames, GameAndCoreStayEqualAfterEveryMove)
             } else if (roll < 4) {
                 game.GameType = raw(GameKind::ComputerVsComputer);
                 game.Skill[raw(side)] = static_cast<std::uint8_t>(1 + pick() % 4);
+                const std::size_t made = game.moves().size();
                 game.PlayTurn(0, 0);
-                pos = pos.play(placedStone(pos, game));
+                ASSERT_EQ(game.moves().size(), made + 1);
+                const Move m = lastMoveOf(game);
+                ASSERT_EQ(game.lastMove()->player, side);
+                ASSERT_EQ(game.lastMove()->turned, pos.flips(m, side)) << "game " << g;
+                pos = pos.play(m);
                 ++computerMoves;
             } else {
                 game.GameType = raw(GameKind::PersonVsPerson);
@@ -105,6 +105,8 @@ TEST_P(RandomGames, GameAndCoreStayEqualAfterEveryMove)
                     if (k-- > 0) continue;
                     game.PlayTurn(static_cast<std::uint8_t>(m.x()),
                                   static_cast<std::uint8_t>(m.y()));
+                    ASSERT_EQ(lastMoveOf(game), m);
+                    ASSERT_EQ(game.lastMove()->turned, pos.flips(m, side)) << "game " << g;
                     pos = pos.play(m);
                     break;
                 }
@@ -129,8 +131,8 @@ TEST_P(RandomGames, GameAndCoreStayEqualAfterEveryMove)
 INSTANTIATE_TEST_SUITE_P(BySize, RandomGames,
                          testing::Values(GamesCase{8, 11, 60}, GamesCase{10, 12, 30},
                                          GamesCase{12, 13, 20}),
-                         [](const testing::TestParamInfo<GamesCase>& info) {
-                             return "Size" + std::to_string(info.param.size);
+                         [](const testing::TestParamInfo<GamesCase>& row) {
+                             return "Size" + std::to_string(row.param.size);
                          });
 
 // Every straight run of the opponent's stones that fits on the board, from
@@ -152,9 +154,9 @@ TEST_P(Lines, EveryRunIsTurnedAsTheGameTurnsIt)
                     const int tx = x + (length + 1) * d.dx, ty = y + (length + 1) * d.dy;
                     if (tx < 0 || ty < 0 || tx >= n || ty >= n) continue;
                     std::vector<std::string> rows(n, std::string(n, '.'));
-                    rows[y][x] = 'X';
+                    rows[y][x] = '1';
                     for (int k = 1; k <= length; ++k)
-                        rows[y + k * d.dy][x + k * d.dx] = 'O';
+                        rows[y + k * d.dy][x + k * d.dx] = '2';
                     setPosition(game, rows);
                     const Position pos = Position::from(game);
                     const Move target = Move::at(unsigned(tx), unsigned(ty));
@@ -183,7 +185,7 @@ TEST_P(Lines, RowsDoNotWrapIntoEachOther)
             if (next < 0 || next >= n * n || beyond < 0 || beyond >= n * n) continue;
             const int jump = std::abs(next % n - cell % n) + std::abs(beyond % n - next % n);
             if (jump <= 2) continue;
-            for (const char* pair : {"XO", "OX"}) {
+            for (const char* pair : {"12", "21"}) {
                 std::vector<std::string> rows(n, std::string(n, '.'));
                 rows[cell / n][cell % n] = pair[0];
                 rows[next / n][next % n] = pair[1];
@@ -197,8 +199,8 @@ TEST_P(Lines, RowsDoNotWrapIntoEachOther)
 }
 
 INSTANTIATE_TEST_SUITE_P(AllSizes, Lines, testing::Values(8u, 10u, 12u),
-                         [](const testing::TestParamInfo<unsigned>& info) {
-                             return "Size" + std::to_string(info.param);
+                         [](const testing::TestParamInfo<unsigned>& row) {
+                             return "Size" + std::to_string(row.param);
                          });
 
 // A game of 8 x 8 a few moves in, with marks of both players on the board.
@@ -268,7 +270,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Corruption{"UnknownBoardSize", [](TGame& g) { g.BoardSize = 9; }},
                     Corruption{"NoPlayerToMove", [](TGame& g) { g.CurrentPlayer = 0; }},
                     Corruption{"PlayerThreeToMove", [](TGame& g) { g.CurrentPlayer = 3; }}),
-    [](const testing::TestParamInfo<Corruption>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<Corruption>& row) { return row.param.name; });
 
 TEST(Position, StartOfEverySize)
 {
@@ -331,9 +333,9 @@ TEST(Position, EndsWhenEitherSideHasNoMove)
 {
     HeadlessView view;
     TGame game(view);
-    // O can move (at the right of X), X cannot: over, whoever is to move.
+    // Player 2 can move (at the right of player 1), player 1 cannot: over, whoever is to move.
     setPosition(game,
-                {"OOX.....", "........", "........", "........", "........", "........", "........",
+                {"221.....", "........", "........", "........", "........", "........", "........",
                  "........"},
                 2);
     const Position pos = Position::from(game);
@@ -405,7 +407,7 @@ INSTANTIATE_TEST_SUITE_P(Boards, Endings,
                          testing::Values(
                              // O can move (at the right of X), X cannot.
                              Ending{"XToMoveMustPass",
-                                    {"OOX.....", "........", "........", "........", "........",
+                                    {"221.....", "........", "........", "........", "........",
                                      "........", "........", "........"},
                                     1,
                                     true,
@@ -414,7 +416,7 @@ INSTANTIATE_TEST_SUITE_P(Boards, Endings,
                                     -1,
                                     0},
                              Ending{"OToMoveWhileXHasNone",
-                                    {"OOX.....", "........", "........", "........", "........",
+                                    {"221.....", "........", "........", "........", "........",
                                      "........", "........", "........"},
                                     2,
                                     true,
@@ -424,8 +426,8 @@ INSTANTIATE_TEST_SUITE_P(Boards, Endings,
                                     0},
                              // Neither can move: 3 X, 1 O and 60 empty cells, all X's.
                              Ending{"NeitherCanMove",
-                                    {"XXX.....", "........", "........", "........", "........",
-                                     "........", "........", ".......O"},
+                                    {"111.....", "........", "........", "........", "........",
+                                     "........", "........", ".......2"},
                                     2,
                                     true,
                                     true,
@@ -433,8 +435,8 @@ INSTANTIATE_TEST_SUITE_P(Boards, Endings,
                                     2,
                                     62},
                              Ending{"EvenStonesNeitherCanMove",
-                                    {"XX......", "........", "........", "........", "........",
-                                     "........", "........", "......OO"},
+                                    {"11......", "........", "........", "........", "........",
+                                     "........", "........", "......22"},
                                     1,
                                     true,
                                     true,
@@ -442,7 +444,7 @@ INSTANTIATE_TEST_SUITE_P(Boards, Endings,
                                     0,
                                     0},
                              Ending{"BothCanMove",
-                                    {"........", "........", "........", "...XO...", "...OX...",
+                                    {"........", "........", "........", "...12...", "...21...",
                                      "........", "........", "........"},
                                     1,
                                     false,
@@ -450,9 +452,7 @@ INSTANTIATE_TEST_SUITE_P(Boards, Endings,
                                     false,
                                     0,
                                     0}),
-                         [](const testing::TestParamInfo<Ending>& info) {
-                             return info.param.name;
-                         });
+                         [](const testing::TestParamInfo<Ending>& row) { return row.param.name; });
 
 // Tournament rules stay with every position a game reaches, passes and all.
 TEST(Position, TheRulesGoWithEveryMove)

@@ -121,11 +121,11 @@ INSTANTIATE_TEST_SUITE_P(RandomGames, Endgames,
                                          Endgame{8, 7, 9}, Endgame{8, 8, 10}, Endgame{10, 1, 8},
                                          Endgame{10, 2, 9}, Endgame{10, 3, 10}, Endgame{12, 1, 8},
                                          Endgame{12, 2, 9}, Endgame{12, 3, 10}),
-                         [](const testing::TestParamInfo<Endgame>& info) {
-                             return std::to_string(info.param.size) + "x" +
-                                    std::to_string(info.param.size) + "_seed" +
-                                    std::to_string(info.param.seed) + "_empty" +
-                                    std::to_string(info.param.empties);
+                         [](const testing::TestParamInfo<Endgame>& row) {
+                             return std::to_string(row.param.size) + "x" +
+                                    std::to_string(row.param.size) + "_seed" +
+                                    std::to_string(row.param.seed) + "_empty" +
+                                    std::to_string(row.param.empties);
                          });
 
 struct GameEnder {
@@ -157,19 +157,19 @@ TEST_P(GameEnders, WonAtOnceIsTakenLostAtOnceIsNot)
 
 INSTANTIATE_TEST_SUITE_P(Boards, GameEnders,
                          testing::Values(GameEnder{"WonBesideAFreeCorner",
-                                                   {"......X.", "XO.XXXXX", "XOOOXX..", "XOXOXX..",
-                                                    "XOOXXX..", "XXOOX...", "XXOXX...", "XXXXXX.."},
+                                                   {"......1.", "12.11111", "122211..", "121211..",
+                                                    "122111..", "11221...", "11211...", "111111.."},
                                                    1,
                                                    Move::at(2, 1),
                                                    true},
                                          GameEnder{"LostInACorner",
-                                                   {"........", ".OOOO...", "..OOO...", ".OOOOOO.",
-                                                    "XOXXOO..", "XOXXOOO.", "XOXXX...", ".OXXXX.."},
+                                                   {"........", ".2222...", "..222...", ".222222.",
+                                                    "121122..", "1211222.", "12111...", ".21111.."},
                                                    1,
                                                    Move::at(0, 7),
                                                    false}),
-                         [](const testing::TestParamInfo<GameEnder>& info) {
-                             return info.param.name;
+                         [](const testing::TestParamInfo<GameEnder>& row) {
+                             return row.param.name;
                          });
 
 // A searcher keeps its table from move to move; what it found for one
@@ -216,7 +216,7 @@ TEST_P(Halts, ALegalMoveSoonAfter)
 INSTANTIATE_TEST_SUITE_P(Cases, Halts,
                          testing::Values(Halt{"StopBeforeTheSearch", true, 1'000'000},
                                          Halt{"BudgetOfOneNode", false, 1}),
-                         [](const testing::TestParamInfo<Halt>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<Halt>& row) { return row.param.name; });
 
 class LevelFive : public testing::TestWithParam<unsigned> {};
 
@@ -331,9 +331,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Fault{"StoneCountOutOfStep", [](TGame& g) { ++g.StoneCount[2]; }},
                     Fault{"BoardWhoseGameIsOver",
                           [](TGame& g) {
-                              setPosition(g, {"XXXXXXXX", "XXXXXXXX", "XXXXXXXX", "XXXXXXXX",
-                                              "XXXXXXXX", "XXXXXXOO", "XXXXXXO.", "XXXXXXO."});
+                              setPosition(g, {"11111111", "11111111", "11111111", "11111111",
+                                              "11111111", "11111122", "1111112.", "1111112."});
                           }}),
-    [](const testing::TestParamInfo<Fault>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<Fault>& row) { return row.param.name; });
 
 } // namespace

@@ -134,8 +134,8 @@ std::vector<Endgame> endgames()
 }
 
 INSTANTIATE_TEST_SUITE_P(RandomGames, Endgames, testing::ValuesIn(endgames()),
-                         [](const testing::TestParamInfo<Endgame>& info) {
-                             const Endgame& e = info.param;
+                         [](const testing::TestParamInfo<Endgame>& row) {
+                             const Endgame& e = row.param;
                              return std::string(ruleName(e.rules)) + "_" + std::to_string(e.size) +
                                     "x" + std::to_string(e.size) + "_seed" +
                                     std::to_string(e.seed) + "_empty" + std::to_string(e.empties);
@@ -210,8 +210,8 @@ TEST(Ffo, TheDrawingOfTheStartIsTheStart)
 // under the program's rule that game has ended.
 TEST(Solver, ASideThatMustPassAnswersPass)
 {
-    const std::vector<std::string> rows = {"OOOOOOOO", "OOOOOOOO", "OOOOOOOO", "OOOOOOOO",
-                                           "OOOOOOOO", "OOOOOOXX", "OOOOOOX.", "OOOOOO.."};
+    const std::vector<std::string> rows = {"22222222", "22222222", "22222222", "22222222",
+                                           "22222222", "22222211", "2222221.", "222222.."};
     const Position tournament = drawn(rows, 1, RuleSet::Tournament);
     ASSERT_TRUE(legalMoves(tournament).empty());
     ASSERT_FALSE(tournament.isOver());
@@ -232,8 +232,8 @@ TEST(Solver, ASideThatMustPassAnswersPass)
 // two empty cells left go to the winner, a margin of the whole board.
 TEST(Solver, TheEmptyCellsGoToTheWinnerUnderTournamentRules)
 {
-    const std::vector<std::string> wipe = {"..OOOOOO", "OOOOOOOO", "OOOOOOOO", "OOOOOOOO",
-                                           "OOOOOOOO", "OOOOOOOO", "OOOOOOOO", "OOOOOOX."};
+    const std::vector<std::string> wipe = {"..222222", "22222222", "22222222", "22222222",
+                                           "22222222", "22222222", "22222222", "2222221."};
     const Position p = drawn(wipe, 2, RuleSet::Tournament);
     search::Solver solver;
     SearchControl control;
@@ -249,7 +249,7 @@ TEST(Solver, RefusesAFinishedGameAndAForeignRootOrder)
 {
     search::Solver solver;
     SearchControl control;
-    const std::vector<std::string> full(8, "XXXXXXXX");
+    const std::vector<std::string> full(8, "11111111");
     for (const RuleSet rules : {RuleSet::Tumbrik, RuleSet::Tournament}) {
         EXPECT_THROW(solver.solve(drawn(full, 1, rules), control), std::invalid_argument);
         EXPECT_THROW(solver.analyse(drawn(full, 2, rules), control), std::invalid_argument);

@@ -67,7 +67,7 @@ TEST_F(TurnsTest, PressAndReleaseInDifferentCellsDoNothing)
 TEST_F(TurnsTest, ReleaseJustLeftOfTheImageCountsForColumnZero)
 {
     start(MenuItem::clvscl);
-    setPosition(game, {"........", "O.......", "X.......", "........", "........", "........",
+    setPosition(game, {"........", "2.......", "1.......", "........", "........", "........",
                        "........", "........"});
     game.GameType = 0;
     game.MouseDownAt(3, 12);
@@ -78,7 +78,7 @@ TEST_F(TurnsTest, ReleaseJustLeftOfTheImageCountsForColumnZero)
 TEST_F(TurnsTest, StripBeyondTheLastCellNeverPlays)
 {
     start(MenuItem::clvscl);
-    setPosition(game, {"........", "........", "........", "...XO...", "...OX...", "........",
+    setPosition(game, {"........", "........", "........", "...12...", "...21...", "........",
                        "........", "........"});
     game.Board(8, 3) = markOf(1); // a leftover of a larger board
     game.MouseDownAt(200, 3 * 25 + 5);
@@ -129,8 +129,8 @@ TEST_F(TurnsTest, KeyTurnMakesOneComputerMoveEach)
 TEST_F(TurnsTest, GameOverLocksInputUntilNewGame)
 {
     start(MenuItem::clvscl);
-    // X at (2,0) leaves O without a move: the game ends at once.
-    setPosition(game, {"XO......", "........", "........", "........", "........", "........",
+    // Player 1 at (2,0) leaves player 2 without a move: the game ends at once.
+    setPosition(game, {"12......", "........", "........", "........", "........", "........",
                        "........", "........"});
     game.GameType = 0;
     click(2, 0);
@@ -152,7 +152,7 @@ TEST_F(TurnsTest, GameOverLocksInputUntilNewGame)
 TEST_F(TurnsTest, ErrorDuringATurnKeepsTheLock)
 {
     start(MenuItem::clvscl);
-    game.Board(5, 2) = 3; // seen from the cell beyond it once X plays at (4, 2)
+    game.Board(5, 2) = 3; // seen from the cell beyond it once player 1 plays at (4, 2)
     EXPECT_THROW(click(4, 2), ETumbrikBar);
     EXPECT_TRUE(game.Busy);
     game.NewGame();

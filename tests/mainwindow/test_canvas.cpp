@@ -2,8 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <QImage>
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <set>
+#include <string>
 #include <tuple>
+#include <vector>
 
 #include "mainwindow/canvas.h"
 
@@ -204,4 +209,169 @@ TEST_F(CanvasTest, CopyRectCopiesEveryPixel)
     EXPECT_EQ(count(Green), 24);
     EXPECT_EQ(at(9, 9), Background);
 }
+
+// A canvas on an image of 40 x 30 logical pixels at a device pixel ratio.
+class ScaledCanvasTest : public testing::TestWithParam<double> {
+protected:
+    ScaledCanvasTest()
+        : image(static_cast<int>(std::ceil(40 * ratio())),
+                static_cast<int>(std::ceil(30 * ratio())), QImage::Format_RGB32),
+          canvas((image.setDevicePixelRatio(ratio()), image))
+    {
+        canvas.setBrushColor(Background);
+        canvas.fillRect(0, 0, 40, 30);
+    }
+
+    static double ratio() { return GetParam(); }
+    TColor at(int x, int y) const { return Canvas::fromRgb(image.pixel(x, y)); }
+    // The lengths of the runs of a colour along device row y.
+    std::vector<int> runsInRow(int y, TColor color) const
+    {
+        std::vector<int> runs;
+        int n = 0;
+        for (int x = 0; x <= image.width(); ++x) {
+            if (x < image.width() && at(x, y) == color) {
+                ++n;
+            } else if (n) {
+                runs.push_back(n);
+                n = 0;
+            }
+        }
+        return runs;
+    }
+
+    QImage image;
+    Canvas canvas;
+};
+
+TEST_P(ScaledCanvasTest, KeepsLogicalCoordinates)
+{
+    EXPECT_EQ(canvas.width(), 40);
+    EXPECT_EQ(canvas.height(), 30);
+    EXPECT_EQ(canvas.ratio(), ratio());
+    canvas.setBrushColor(Red);
+    canvas.fillRect(-1, -1, 41, 31);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ASSERT_EQ(at(x, y), Red)
+                << x << "," << y << ": the whole image, to its last device pixel";
+}
+
+// A row of cells as the grid look draws them, each outlined and then tinted
+// inside its lines: every line keeps the same width, and neither the tints nor
+// the next cell's inside ever cover a part of it.
+TEST_P(ScaledCanvasTest, GridLinesKeepOneWidthBesideTheirFills)
+{
+    canvas.setPenColor(Blue);
+    for (int i = 0; i < 5; ++i) {
+        const int l = i * 7;
+        canvas.setBrushColor(Green);
+        canvas.rectangle(l, 2, l + 8, 10);
+        canvas.setBrushColor(Red);
+        canvas.fillRect(l + 1, 3, l + 7, 9);
+    }
+    const int width = std::max(1, static_cast<int>(std::floor(ratio())));
+    const int y = image.height() / 5;
+    const std::vector<int> lines = runsInRow(y, Blue);
+    ASSERT_EQ(lines.size(), 6u) << "five cells share six lines";
+    for (int w : lines)
+        EXPECT_EQ(w, width);
+    for (int w : runsInRow(y, Red))
+        EXPECT_GE(w, static_cast<int>(std::floor(6 * ratio())) - 1) << "a tint fills its cell";
+    EXPECT_TRUE(runsInRow(y, Green).empty()) << "no gap between a line and its tint";
+}
+
+// Neighbouring fills leave no gap, whatever the fraction of the ratio.
+TEST_P(ScaledCanvasTest, FillsSideBySideLeaveNoGap)
+{
+    for (int i = 0; i < 8; ++i) {
+        canvas.setBrushColor(i % 2 ? Red : Green);
+        canvas.fillRect(i * 5, 0, i * 5 + 5, 30);
+    }
+    for (int x = 0; x < image.width(); ++x)
+        EXPECT_NE(at(x, 3), Background) << x;
+    std::vector<int> widths = runsInRow(3, Red);
+    for (int w : runsInRow(3, Green))
+        widths.push_back(w);
+    ASSERT_EQ(widths.size(), 8u);
+    for (int w : widths)
+        EXPECT_LE(std::abs(w - 5 * ratio()), 1.0) << "each as wide as its logical pixels";
+}
+
+TEST_P(ScaledCanvasTest, ClearRectangleLeavesItsInside)
+{
+    canvas.setPenColor(Blue);
+    canvas.setBrushColor(Red);
+    canvas.setBrushStyle(BrushStyle::Clear);
+    canvas.rectangle(5, 5, 20, 20);
+    const int middle = static_cast<int>(12 * ratio());
+    EXPECT_EQ(at(middle, middle), Background);
+    EXPECT_EQ(runsInRow(middle, Blue).size(), 2u);
+    EXPECT_EQ(runsInRow(middle, Red).size(), 0u);
+}
+
+// A stone: an antialiased disc, round and symmetric, with intermediate
+// colours on its edge and its outline as wide as a grid line.
+TEST_P(ScaledCanvasTest, EllipseIsAntialiasedAndSymmetric)
+{
+    canvas.setPenColor(0x000000);
+    canvas.setBrushColor(0xFFFFFF);
+    canvas.setBrushStyle(BrushStyle::Solid);
+    canvas.ellipse(5, 2, 26, 23);
+
+    std::set<TColor> colours;
+    int minX = image.width(), maxX = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (at(x, y) == Background) continue;
+            colours.insert(at(x, y));
+            minX = std::min(minX, x);
+            maxX = std::max(maxX, x);
+        }
+    }
+    EXPECT_GT(colours.size(), 6u) << "blends of outline, inside and ground on the edge";
+    const double left = 5 * ratio();
+    const double right = 26 * ratio();
+    EXPECT_NEAR(minX, left, 1.0);
+    EXPECT_NEAR(maxX + 1, right, 1.0);
+    const int cy = static_cast<int>(12.5 * ratio());
+    const int cx = static_cast<int>(15.5 * ratio());
+    EXPECT_EQ(at(cx, cy), 0xFFFFFFu);
+    EXPECT_EQ(at(static_cast<int>(left + 1), static_cast<int>(2 * ratio() + 1)), Background)
+        << "the corner of the box stays outside";
+    // Mirror images across the box's middle, but for the rasteriser's rounding.
+    const auto grey = [this](int x, int y) { return qGray(image.pixel(x, y)); };
+    int minY = image.height(), maxY = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (at(x, y) != Background) minY = std::min(minY, y), maxY = std::max(maxY, y);
+    for (int y = minY; y <= maxY; ++y)
+        for (int x = minX; x <= maxX; ++x)
+            ASSERT_NEAR(grey(x, y), grey(minX + maxX - x, y), 12) << x << "," << y;
+    // The outline is about as wide as a grid line: dark pixels on each side of the middle row.
+    int dark = 0;
+    for (int x = minX; x < cx; ++x)
+        dark += grey(x, cy) < 128;
+    EXPECT_GE(dark, 1);
+    EXPECT_LE(dark, static_cast<int>(std::floor(ratio())) + 1);
+}
+
+TEST_P(ScaledCanvasTest, CopyRectCopiesEveryDevicePixel)
+{
+    QImage sourceImage(image.size(), QImage::Format_RGB32);
+    sourceImage.setDevicePixelRatio(ratio());
+    Canvas source(sourceImage);
+    source.setBrushColor(Green);
+    source.fillRect(0, 0, 40, 30);
+    source.setBrushColor(Red);
+    source.ellipse(3, 3, 20, 20);
+    const QRect whole(0, 0, 40, 30);
+    canvas.copyRect(whole, source, whole);
+    EXPECT_EQ(image, sourceImage);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, ScaledCanvasTest, testing::Values(1.25, 1.5, 2.0, 3.0),
+                         [](const testing::TestParamInfo<double>& row) {
+                             return "Ratio" + std::to_string(static_cast<int>(row.param * 100));
+                         });
 } // namespace

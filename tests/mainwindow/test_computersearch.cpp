@@ -2,9 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QThread>
 #include <QTimer>
 #include <atomic>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <thread>
@@ -54,6 +57,18 @@ int searchThreads()
         if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == "tumbrik-search") ++found;
     }
     return found;
+}
+
+// Whether the system stops listing the search thread within the deadline.
+bool goneWithin(int ms)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (searchThreads() != 0) {
+        if (waited.elapsed() > ms) return false;
+        QThread::msleep(5);
+    }
+    return true;
 }
 
 class QuietRunWindow : public TestRunWindow {
@@ -123,7 +138,7 @@ TEST_F(ComputerSearch, NewGameStopsTheSearchAndNoMoveIsMade)
 TEST_F(ComputerSearch, CloseStopsTheSearchAndClosesWithoutAMove)
 {
     startEndlessSearchGame();
-    ASSERT_EQ(searchThreads(), 0);
+    ASSERT_TRUE(goneWithin(5000)) << "no search thread before the move";
     int threadsDuring = 0;
     computerMoveWith([&] {
         threadsDuring = searchThreads();
@@ -131,7 +146,9 @@ TEST_F(ComputerSearch, CloseStopsTheSearchAndClosesWithoutAMove)
     });
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(threadsDuring, 1) << "the search had a thread of its own";
-    EXPECT_EQ(searchThreads(), 0) << "and left none behind";
+    // The thread has ended once the window's wait returns, but the system may
+    // list it a little longer on a loaded machine.
+    EXPECT_TRUE(goneWithin(5000)) << "and left none behind";
     EXPECT_EQ(Position::from(game()), afterMove) << "the computer made no move";
     EXPECT_TRUE(boxes.empty());
 }

@@ -62,7 +62,7 @@ protected:
         return {};
     }
 
-    // A position from rows of 'X' (player 1), 'O' (player 2) and '.', with
+    // A position from rows of '1' (player 1), '2' (player 2) and '.', with
     // consistent marks and counters, player 1 to move, shown.
     void setPosition(const std::vector<std::string>& rows)
     {
@@ -187,8 +187,8 @@ INSTANTIATE_TEST_SUITE_P(
             Component{"Label6", {224, 167, 77, 13}, "Logika počítače", "Computer logic"},
             Component{"Gauge1", {224, 183, 129, 20}, nullptr, nullptr}),
         testing::Values(Language::Czech, Language::English)),
-    [](const testing::TestParamInfo<ComponentTest::ParamType>& info) {
-        return std::string(std::get<0>(info.param).name) + nameOf(std::get<1>(info.param));
+    [](const testing::TestParamInfo<ComponentTest::ParamType>& row) {
+        return std::string(std::get<0>(row.param).name) + nameOf(std::get<1>(row.param));
     });
 
 TEST_F(MainWindowTest, EmblemsAreTheFigureInBlueAndRed)
@@ -256,6 +256,8 @@ const std::vector<Menu>& menuTree()
          {{"Novhra1", "Nová hra", Kind::Command, N, Y},
           {"Zpttah1", "Zpět tah", Kind::Command, N, N},
           {"Znovu1", "Znovu", Kind::Command, N, N},
+          {"Koprovatzpis1", "Kopírovat zápis", Kind::Command, N, Y},
+          {"Vloitzpis1", "Vložit zápis", Kind::Command, N, Y},
           {"Velikost1", "Velikost", Kind::Submenu, N, Y},
           {"Typhry1", "Typ hry", Kind::Submenu, N, Y},
           {"FirstPlayer", "Začínající hráč", Kind::Submenu, N, Y},
@@ -281,6 +283,8 @@ const std::vector<Menu>& menuTree()
          {{"Zaznam1", "Zaznamenávat hru", Kind::Check, N, Y},
           {"Nastzznam1", "Načíst záznam", Kind::Command, N, Y},
           {"Uloitzznam1", "Uložit záznam", Kind::Command, N, Y},
+          {"Uloitpartii1", "Uložit partii…", Kind::Command, N, Y},
+          {"Nastpartii1", "Načíst partii…", Kind::Command, N, Y},
           {"", "", Kind::Separator, N, Y},
           {"Testovat1", "Testovat úspěšnost...", Kind::Command, N, Y}}},
         {"Nastaven1",
@@ -292,11 +296,15 @@ const std::vector<Menu>& menuTree()
           {"Skill2", "Obtížnost Počítače 2", Kind::Submenu, N, N},
           {"Zpsobpotvrzen1", "Způsob potvrzení", Kind::Submenu, N, N},
           {"", "", Kind::Separator, N, Y},
-          {"Zvuk1", "Zvuk", Kind::Check, N, Y}}},
+          {"Zvuk1", "Zvuk", Kind::Check, N, Y},
+          {"", "", Kind::Separator, N, Y},
+          {"Uloitnastaven1", "Uložit nastavení", Kind::Command, N, Y},
+          {"Obnovitvchoznastaven1", "Obnovit výchozí nastavení", Kind::Command, N, Y}}},
         {"Vzhled1",
          "Vzhled",
          {{"Predloha1", "Předloha 1", Kind::Radio, Y, Y},
-          {"Predloha2", "Předloha2", Kind::Radio, N, Y}}},
+          {"Predloha2", "Předloha2", Kind::Radio, N, Y},
+          {"Predloha3", "Předloha 3 – vysoký kontrast", Kind::Radio, N, Y}}},
         {"Zobrazit1",
          "Zobrazit",
          {{"PossibleCur", "Možné tahy hráče", Kind::Check, N, Y},
@@ -379,8 +387,8 @@ TEST_P(MenuTreeTest, HoldsItsItemsInOrderWithTheirStartState)
 }
 
 INSTANTIATE_TEST_SUITE_P(Menus, MenuTreeTest, testing::ValuesIn(menuTree()),
-                         [](const testing::TestParamInfo<Menu>& info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<Menu>& row) {
+                             return std::string(row.param.name);
                          });
 
 TEST_F(MainWindowTest, MenuBarHoldsTheFourMenus)
@@ -498,8 +506,8 @@ INSTANTIATE_TEST_SUITE_P(Types, GameTypeTest,
                          testing::Values(TypeCase{"clvscl", N, N, N, 0},
                                          TypeCase{"clvspc", Y, Y, N, 1},
                                          TypeCase{"pcvspc", N, Y, Y, 2}),
-                         [](const testing::TestParamInfo<TypeCase>& info) {
-                             return std::string(info.param.item);
+                         [](const testing::TestParamInfo<TypeCase>& row) {
+                             return std::string(row.param.item);
                          });
 
 TEST_F(MainWindowTest, DisabledSubmenuKeepsItsCheckedItem)
@@ -586,7 +594,8 @@ TEST_P(DisplaySwitchTest, RedrawsAtOnceAndChangesNothingElse)
 }
 
 INSTANTIATE_TEST_SUITE_P(Switches, DisplaySwitchTest,
-                         testing::Values("PossibleCur", "PossibleOpp", "Predloha1", "Predloha2"));
+                         testing::Values("PossibleCur", "PossibleOpp", "Predloha1", "Predloha2",
+                                         "Predloha3"));
 
 TEST_F(MainWindowTest, ChoosingTheCheckedLookRedrawsAllTheSame)
 {
@@ -600,8 +609,8 @@ TEST_F(MainWindowTest, HintSwitchWorksAfterTheEndWithoutTheBox)
 {
     ui().clvscl->trigger();
     ui().Novhra1->trigger();
-    setPosition({"XO......", "........", "........", "........", "........", "........", "......OO",
-                 ".......O"});
+    setPosition({"12......", "........", "........", "........", "........", "........", "......22",
+                 ".......2"});
     clickCell(2, 0);
     ASSERT_EQ(game().Result, 3u);
     boxes.clear();
@@ -695,7 +704,61 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(CharacterKey{"Escape", Qt::Key_Escape}, CharacterKey{"Space", Qt::Key_Space},
                     CharacterKey{"Backspace", Qt::Key_Backspace}, CharacterKey{"Digit", Qt::Key_7},
                     CharacterKey{"Enter", Qt::Key_Enter}),
-    [](const testing::TestParamInfo<CharacterKey>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<CharacterKey>& row) { return std::string(row.param.name); });
+
+// A menu of the bar closed with Esc leaves the bar holding the keyboard, where
+// Space and Enter would open the menu again and Esc would only let go. With
+// no menu open, each of these keys reaches the board like any other.
+class KeyAfterAMenuTest : public MainWindowTest, public testing::WithParamInterface<CharacterKey> {
+protected:
+    void closeHraWithEscape()
+    {
+        QMenuBar* bar = form->menuBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {},
+                          bar->actionGeometry(ui().Hra1->menuAction()).center());
+        ASSERT_EQ(QApplication::activePopupWidget(), ui().Hra1) << "the menu is open";
+        QTest::keyClick(ui().Hra1, Qt::Key_Escape);
+        ASSERT_EQ(QApplication::activePopupWidget(), nullptr) << "and closed";
+    }
+    // Where the keyboard's keys go now.
+    QWidget* keyboard() const
+    {
+        QWidget* focus = QApplication::focusWidget();
+        return focus ? focus : form.get();
+    }
+};
+
+TEST_P(KeyAfterAMenuTest, MakesTheComputerMove)
+{
+    clickCell(legalCell().x(), legalCell().y());
+    ASSERT_EQ(game().CurrentPlayer, 2);
+    closeHraWithEscape();
+    ASSERT_EQ(keyboard(), form->menuBar()) << "the bar holds the keyboard";
+    QTest::keyClick(keyboard(), GetParam().key);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "no menu opened";
+    EXPECT_EQ(game().CurrentPlayer, 1) << "the computer moved";
+    EXPECT_EQ(game().StoneCount[1] + game().StoneCount[2], 6);
+    // Once the bar has let go, the next key needs no help.
+    clickCell(legalCell().x(), legalCell().y());
+    QTest::keyClick(keyboard(), GetParam().key);
+    EXPECT_EQ(game().StoneCount[1] + game().StoneCount[2], 8);
+}
+
+TEST_F(KeyAfterAMenuTest, TheHistoryKeysStayTheirs)
+{
+    clickCell(legalCell().x(), legalCell().y());
+    closeHraWithEscape();
+    QTest::keyClick(keyboard(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(game().CurrentPlayer, 1) << "undone, not the computer's move";
+    EXPECT_EQ(game().StoneCount[1] + game().StoneCount[2], 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, KeyAfterAMenuTest,
+    testing::Values(CharacterKey{"Escape", Qt::Key_Escape}, CharacterKey{"Space", Qt::Key_Space},
+                    CharacterKey{"Return", Qt::Key_Return}, CharacterKey{"Enter", Qt::Key_Enter},
+                    CharacterKey{"Letter", Qt::Key_A}),
+    [](const testing::TestParamInfo<CharacterKey>& row) { return std::string(row.param.name); });
 
 TEST_F(MainWindowTest, ComputerAgainstComputerMovesOnEveryClickAndKey)
 {
@@ -803,8 +866,8 @@ TEST_F(MainWindowTest, NewGameMakesTheBoardPlayableAgain)
 
 // Player 1 plays (2, 0) and takes (1, 0): three stones each, and neither side
 // can move any more.
-const std::vector<std::string> DrawnInOne = {"XO......", "........", "........", "........",
-                                             "........", "........", "......OO", ".......O"};
+const std::vector<std::string> DrawnInOne = {"12......", "........", "........", "........",
+                                             "........", "........", "......22", ".......2"};
 
 class EndOfGameTest : public MainWindowTest {
 protected:
@@ -851,7 +914,7 @@ TEST_F(EndOfGameTest, DrawShowsTheBoxAndAgainOnEveryRelease)
 
 TEST_F(EndOfGameTest, WinnerIsNamed)
 {
-    setPosition({"XO......", "........", "........", "........", "........", "........", "........",
+    setPosition({"12......", "........", "........", "........", "........", "........", "........",
                  "........"});
     clickCell(2, 0);
     ASSERT_EQ(boxes.size(), 1u);
@@ -860,8 +923,8 @@ TEST_F(EndOfGameTest, WinnerIsNamed)
 
 TEST_F(EndOfGameTest, SecondPlayersWinIsNamed)
 {
-    setPosition({"XO......", "........", "........", "........", "........", "......OO", "......OO",
-                 ".......O"});
+    setPosition({"12......", "........", "........", "........", "........", "......22", "......22",
+                 ".......2"});
     clickCell(2, 0);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, EndText + QStringLiteral("Zvítězil hráč 2"));
@@ -977,9 +1040,9 @@ INSTANTIATE_TEST_SUITE_P(Pages, HelpMenuTest,
                                                           HelpCase{"Pravidlahry2", "pravidla.htm"},
                                                           HelpCase{"Odkazy1", "odkazy.htm"}),
                                           testing::Values(Language::Czech, Language::English)),
-                         [](const testing::TestParamInfo<HelpMenuTest::ParamType>& info) {
-                             return std::string(std::get<0>(info.param).item) +
-                                    nameOf(std::get<1>(info.param));
+                         [](const testing::TestParamInfo<HelpMenuTest::ParamType>& row) {
+                             return std::string(std::get<0>(row.param).item) +
+                                    nameOf(std::get<1>(row.param));
                          });
 
 TEST_F(MainWindowTest, AboutShowsTheAboutBoxModally)

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "closedfolder.h"
 #include "common/filedialog.h"
 #include "common/messages.h"
 #include "formparts.h"
@@ -15,7 +16,7 @@
 #include "smalldisk.h"
 #include "tempfiles.h"
 
-using Lines = std::vector<std::string>;
+using Lines = RecordLines;
 
 namespace {
 class RecordTest : public testing::Test, protected TempFiles {
@@ -55,6 +56,19 @@ protected:
     }
 
     TForm1 form;
+    // The save's one box, the older file byte for byte, and nothing left beside it.
+    void expectRefusedAndKept(const SmallDisk& disk, const QString& name, const QByteArray& older)
+    {
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].kind, MessageKind::Error);
+        EXPECT_EQ(messages[0].text, "Cannot create file " + name + ".");
+        QFile file(name);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), older);
+        EXPECT_EQ(disk.entries(),
+                  (QStringList{QStringLiteral("filler"), QStringLiteral("tumbrik.txt")}));
+    }
+
     std::vector<MessageRequest> messages;
 };
 
@@ -192,15 +206,32 @@ TEST_F(RecordTest, FullDiskShowsTheErrorAndKeepsTheOlderRecord)
     TFileDialog::presetAnswer(name);
     partsOf(form).Uloitzznam1->trigger();
 
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].kind, MessageKind::Error);
-    EXPECT_EQ(messages[0].text, "Cannot create file " + name + ".");
-    QFile file(name);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), older);
-    EXPECT_EQ(disk.entries(),
-              (QStringList{QStringLiteral("filler"), QStringLiteral("tumbrik.txt")}));
+    expectRefusedAndKept(disk, name, older);
     EXPECT_EQ(record(), header);
+}
+
+// With no new file allowed beside it, the record is written into the old file,
+// and only once the room for it is sure.
+TEST_F(RecordTest, FullDiskInAClosedFolderShowsTheErrorAndKeepsTheOlderRecord)
+{
+    SmallDisk disk;
+    if (!disk.mounted()) GTEST_SKIP() << disk.whyNot().toStdString();
+    const QString name = disk.path(QStringLiteral("tumbrik.txt"));
+    const QByteArray older = Title + "\r\n; older\r\n8\r\n0\r\n1\r\n1\r\n1\r\n1\r\n";
+    ASSERT_TRUE(disk.put(QStringLiteral("tumbrik.txt"), older));
+    ASSERT_EQ(::chmod(QFile::encodeName(name).constData(), 0666), 0);
+    ASSERT_TRUE(disk.fill());
+    record() = Lines{};
+    for (int i = 0; i < 1000; ++i)
+        record().push_back("a line longer than the room the disk has left");
+
+    {
+        const ClosedFolder closed(disk.path(QString()));
+        TFileDialog::presetAnswer(name);
+        partsOf(form).Uloitzznam1->trigger();
+    }
+
+    expectRefusedAndKept(disk, name, older);
 }
 
 TEST_F(RecordTest, CancelDoesNothing)

@@ -2,12 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <QImage>
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <set>
 #include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
 
+#include "boardfixture.h"
 #include "engine/headlessview.h"
 #include "engine/tgame.h"
 #include "mainwindow/canvas.h"
@@ -384,4 +388,338 @@ TEST_F(RendererTest, NoDotWithoutAStoneOnTheBoard)
         EXPECT_EQ(image, plainImage) << cell.x << "," << cell.y;
     }
 }
+
+// The relative luminance and contrast ratio of the web's accessibility
+// guidelines (WCAG 2).
+double luminance(TColor color)
+{
+    const auto channel = [](unsigned value) {
+        const double c = value / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(color & 0xFF) + 0.7152 * channel((color >> 8) & 0xFF) +
+           0.0722 * channel((color >> 16) & 0xFF);
+}
+
+double contrast(TColor a, TColor b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST(Contrast, MatchesTheGuidelinesExtremes)
+{
+    EXPECT_NEAR(contrast(Black, White), 21.0, 1e-9);
+    EXPECT_NEAR(contrast(Gray, Gray), 1.0, 1e-9);
+    EXPECT_NEAR(contrast(Black, Gray), 5.32, 0.01) << "the checkerboard's gray";
+}
+
+// The high-contrast look, on a position where player 1 (black) is to move:
+// stones of both players, a cell only player 1 may play, one only player 2
+// may play, and one where both may.
+class HighContrastTest : public RendererTest {
+protected:
+    void SetUp() override
+    {
+        newGame(8);
+        setPosition(game, {"........", "........", "...21...", "...12...", "........", "........",
+                           "........", "........"});
+    }
+    void render(bool cur, bool opp)
+    {
+        BoardLook look{true, cur, opp};
+        look.highContrast = true;
+        renderBoard(canvas, game, look);
+    }
+    // A cell's pixel, from its left and top.
+    TColor cellAt(int x, int y, int dx, int dy) const { return at(x * 25 + dx, y * 25 + dy); }
+    // A cell that carries exactly these marks.
+    std::pair<int, int> cellWith(Cell marks) const
+    {
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x)
+                if (game.Board(x, y) == marks) return {x, y};
+        ADD_FAILURE() << "no cell with marks " << int(marks);
+        return {0, 0};
+    }
+};
+
+TEST_F(HighContrastTest, BothStonesStandOutFromTheBoardByAtLeastFourAndAHalf)
+{
+    render(false, false);
+    const TColor board = cellAt(0, 0, 12, 12);
+    const TColor first = cellAt(4, 2, 12, 12);
+    const TColor second = cellAt(3, 2, 12, 12);
+    EXPECT_EQ(board, HighContrast::Board);
+    EXPECT_EQ(first, Black) << "player 1 is black";
+    EXPECT_EQ(second, White) << "player 2 is white";
+    EXPECT_GE(contrast(board, first), 4.5) << contrast(board, first);
+    EXPECT_GE(contrast(board, second), 4.5) << contrast(board, second);
+    EXPECT_GE(contrast(board, Black), 4.5) << "the grid lines";
+    // Each stone is outlined in the other colour: its edge on its middle row.
+    EXPECT_EQ(cellAt(4, 2, 2, 12), White);
+    EXPECT_EQ(cellAt(3, 2, 2, 12), Black);
+    EXPECT_EQ(cellAt(0, 0, 0, 12), Black) << "the grid";
+}
+
+TEST_F(HighContrastTest, HintsDifferByShapeAndStandOut)
+{
+    render(true, true);
+    const TColor board = HighContrast::Board;
+    // Player 1 to move: a black disc where it may play, a white frame where
+    // player 2 may.
+    const auto [mx, my] = cellWith(markOf(1));
+    EXPECT_EQ(cellAt(mx, my, 12, 12), Black) << "a disc in the middle";
+    EXPECT_EQ(cellAt(mx, my, 4, 12), board) << "the disc is small";
+    EXPECT_EQ(cellAt(mx, my, 12, 4), board);
+    const auto [ox, oy] = cellWith(markOf(2));
+    EXPECT_EQ(cellAt(ox, oy, 12, 12), board) << "a frame leaves its middle";
+    EXPECT_EQ(cellAt(ox, oy, 4, 12), White);
+    EXPECT_EQ(cellAt(ox, oy, 5, 12), White) << "two pixels wide";
+    EXPECT_EQ(cellAt(ox, oy, 20, 12), White);
+    EXPECT_EQ(cellAt(ox, oy, 12, 4), White);
+    EXPECT_GE(contrast(board, White), 4.5);
+    EXPECT_GE(contrast(board, Black), 4.5);
+    // Where both may play, both shapes.
+    game.Board(0, 0) = markOf(1) | markOf(2);
+    render(true, true);
+    EXPECT_EQ(cellAt(0, 0, 12, 12), Black);
+    EXPECT_EQ(cellAt(0, 0, 4, 12), White);
+
+    // With player 2 to move the colours change places, the shapes stay.
+    game.CurrentPlayer = 2;
+    render(true, true);
+    EXPECT_EQ(cellAt(0, 0, 12, 12), White) << "player 2's disc";
+    EXPECT_EQ(cellAt(0, 0, 4, 12), Black) << "player 1's frame";
+}
+
+TEST_F(HighContrastTest, HintsFollowTheirSwitches)
+{
+    const auto [mx, my] = cellWith(markOf(1));
+    const auto [ox, oy] = cellWith(markOf(2));
+    render(false, true);
+    EXPECT_EQ(cellAt(mx, my, 12, 12), HighContrast::Board);
+    EXPECT_EQ(cellAt(ox, oy, 4, 12), White);
+    render(true, false);
+    EXPECT_EQ(cellAt(mx, my, 12, 12), Black);
+    EXPECT_EQ(cellAt(ox, oy, 4, 12), HighContrast::Board);
+}
+
+TEST_F(HighContrastTest, TheBandBesideTwelveByTwelveIsBlack)
+{
+    newGame(12);
+    render(false, false);
+    EXPECT_EQ(at(192, 50), Black) << "the last grid line";
+    EXPECT_EQ(at(196, 50), Black);
+    EXPECT_EQ(at(50, 200), Black);
+    EXPECT_EQ(at(8, 8), HighContrast::Board);
+}
+
+// The look takes no part in the pen that the stones of the checkerboard
+// look inherit: the other looks draw as if it had never been chosen.
+TEST_F(HighContrastTest, LeavesTheOtherLooksAsIfItWereNeverDrawn)
+{
+    QImage plainImage(201, 201, QImage::Format_RGB32);
+    Canvas plain(plainImage);
+    for (const bool hints : {false, true}) {
+        renderBoard(plain, game, {true, hints, hints});
+        renderBoard(plain, game, {false, hints, hints});
+        renderBoard(canvas, game, {true, hints, hints});
+        BoardLook look{true, hints, hints};
+        look.highContrast = true;
+        renderBoard(canvas, game, look);
+        renderBoard(canvas, game, {false, hints, hints});
+        EXPECT_EQ(image, plainImage) << hints;
+    }
+}
+
+TEST_F(HighContrastTest, LastStoneDotIsTheOutlineColour)
+{
+    BoardLook look{true, false, false};
+    look.highContrast = true;
+    renderBoard(canvas, game, look, TGame::CellPos{4, 2});
+    EXPECT_EQ(cellAt(4, 2, 12, 12), White) << "a white dot on the black stone";
+    EXPECT_EQ(cellAt(4, 2, 10, 10), White);
+    EXPECT_EQ(cellAt(4, 2, 9, 12), Black);
+    renderBoard(canvas, game, look, TGame::CellPos{3, 2});
+    EXPECT_EQ(cellAt(3, 2, 12, 12), Black);
+}
+
+// The board drawn at a device pixel ratio above 1, and at 1 for comparison.
+struct ScaledCase {
+    double ratio;
+    int size;
+    int look; // 0 grid, 1 checkerboard, 2 high contrast
+};
+
+std::string scaledCaseName(const testing::TestParamInfo<ScaledCase>& info)
+{
+    const ScaledCase& c = info.param;
+    static const char* const looks[] = {"Grid", "Checkerboard", "HighContrast"};
+    return "Ratio" + std::to_string(static_cast<int>(c.ratio * 100)) + "Size" +
+           std::to_string(c.size) + looks[c.look];
+}
+
+class ScaledBoardTest : public RendererTest, public testing::WithParamInterface<ScaledCase> {
+protected:
+    ScaledBoardTest()
+        : scaledImage(static_cast<int>(std::ceil(201 * GetParam().ratio)),
+                      static_cast<int>(std::ceil(201 * GetParam().ratio)), QImage::Format_RGB32),
+          scaled((scaledImage.setDevicePixelRatio(GetParam().ratio), scaledImage))
+    {
+    }
+    void SetUp() override
+    {
+        newGame(GetParam().size);
+        game.Board(0, 0) = markOf(1) | markOf(2);
+        look = {GetParam().look == 0, true, true};
+        look.highContrast = GetParam().look == 2;
+        // Two passes, so that the stones take the pen their look leaves.
+        for (int pass = 0; pass < 2; ++pass) {
+            renderBoard(canvas, game, look, TGame::CellPos{3, 3});
+            renderBoard(scaled, game, look, TGame::CellPos{3, 3});
+        }
+    }
+    TColor scaledAt(int x, int y) const { return Canvas::fromRgb(scaledImage.pixel(x, y)); }
+    // The device pixel in the middle of logical pixel (x, y).
+    TColor middleOf(int x, int y) const
+    {
+        const double r = GetParam().ratio;
+        return scaledAt(static_cast<int>((x + 0.5) * r), static_cast<int>((y + 0.5) * r));
+    }
+
+    QImage scaledImage;
+    Canvas scaled;
+    BoardLook look;
+};
+
+TEST_P(ScaledBoardTest, HasTheScreensPixelsAndTheSamePicture)
+{
+    const double r = GetParam().ratio;
+    EXPECT_EQ(scaledImage.width(), static_cast<int>(std::ceil(201 * r)));
+    EXPECT_EQ(scaledImage.devicePixelRatio(), r);
+    // Wherever the picture at ratio 1 is one colour around a pixel, the sharp
+    // one has that colour in the middle of it: the same board, not shifted.
+    int compared = 0;
+    for (int y = 1; y < 200; ++y) {
+        for (int x = 1; x < 200; ++x) {
+            const TColor c = at(x, y);
+            bool uniform = true;
+            for (int dy = -1; dy <= 1 && uniform; ++dy)
+                for (int dx = -1; dx <= 1 && uniform; ++dx)
+                    uniform = at(x + dx, y + dy) == c;
+            if (!uniform) continue;
+            ++compared;
+            if (middleOf(x, y) != c) {
+                ADD_FAILURE() << "pixel " << x << "," << y;
+                return;
+            }
+        }
+    }
+    EXPECT_GT(compared, 201 * 201 / 2);
+}
+
+class ScaledLinesTest : public ScaledBoardTest {};
+
+TEST_P(ScaledLinesTest, GridLinesAreAllOneWidth)
+{
+    const double r = GetParam().ratio;
+    const int c = 201 / GetParam().size;
+    const TColor line = GetParam().look == 0 ? Gray : Black;
+    const int width = std::max(1, static_cast<int>(std::floor(r)));
+    // Along a row and a column through the middle of the last cells, past
+    // every stone and hint.
+    const int across = static_cast<int>(((GetParam().size - 1) * c + c / 2) * r);
+    for (const bool rows : {true, false}) {
+        std::vector<int> runs;
+        int n = 0;
+        // Up to the last line, short of the band that 12 x 12 leaves.
+        const int end = static_cast<int>(std::floor(GetParam().size * c * r + 0.5)) + width;
+        for (int i = 0; i <= end; ++i) {
+            const bool on = i < end && (rows ? scaledAt(i, across) : scaledAt(across, i)) == line;
+            if (on) {
+                ++n;
+            } else if (n) {
+                runs.push_back(n);
+                n = 0;
+            }
+        }
+        ASSERT_EQ(runs.size(), static_cast<std::size_t>(GetParam().size + 1)) << rows;
+        for (int w : runs)
+            EXPECT_EQ(w, width) << rows;
+    }
+}
+
+TEST_P(ScaledBoardTest, StonesHaveSmoothEdges)
+{
+    const double r = GetParam().ratio;
+    const int c = 201 / GetParam().size;
+    // A stone of player 1 in the start position, away from the last-move dot.
+    const int cell = GetParam().size / 2;
+    std::set<TColor> colours;
+    const int from = static_cast<int>(cell * c * r) + 1;
+    const int to = static_cast<int>((cell + 1) * c * r) - 1;
+    for (int y = from; y < to; ++y)
+        for (int x = from; x < to; ++x)
+            colours.insert(scaledAt(x, y));
+    EXPECT_GT(colours.size(), 6u) << "blends between the stone, its outline and the ground";
+    const TColor fill = GetParam().look == 2 ? HighContrast::Player1 : Blue;
+    EXPECT_EQ(middleOf(cell * c + c / 2, cell * c + c / 2), fill);
+
+    // Round at the screen's resolution, not a circle of logical pixels blown
+    // up: every device pixel well inside the circle of the stone's box is the
+    // stone's, every one just outside it the ground's.
+    const auto edge = [r](int v) { return std::floor(v * r + 0.5); };
+    const int d = c / 10;
+    const double left = edge(cell * c + d);
+    const double radius = (edge(cell * c + c - d) - left) / 2;
+    const double centre = left + radius;
+    const TColor ground = scaledAt(static_cast<int>(edge(cell * c) + 2 * r),
+                                   static_cast<int>(edge(cell * c) + 2 * r));
+    // The ground within the cell's lines.
+    const int inner = static_cast<int>(edge(cell * c) + std::floor(r));
+    const int outer = static_cast<int>(edge(cell * c + c));
+    int inside = 0;
+    int outside = 0;
+    for (int y = from - 2; y < to + 2; ++y) {
+        for (int x = from - 2; x < to + 2; ++x) {
+            const double distance = std::hypot(x + 0.5 - centre, y + 0.5 - centre);
+            if (distance < radius - std::floor(r) - 1) {
+                ++inside;
+                EXPECT_EQ(scaledAt(x, y), fill) << x << "," << y;
+            } else if (distance > radius + 0.75 && distance < radius + 2 && x >= inner &&
+                       y >= inner && x < outer && y < outer) {
+                ++outside;
+                EXPECT_EQ(scaledAt(x, y), ground) << x << "," << y;
+            }
+        }
+    }
+    EXPECT_GT(inside, 100);
+    EXPECT_GT(outside, 40);
+}
+
+std::vector<ScaledCase> scaledCases()
+{
+    std::vector<ScaledCase> cases;
+    for (double ratio : {1.5, 2.0})
+        for (int size : {8, 12})
+            for (int look : {0, 1, 2})
+                cases.push_back({ratio, size, look});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, ScaledBoardTest, testing::ValuesIn(scaledCases()), scaledCaseName);
+
+// The looks with grid lines.
+std::vector<ScaledCase> linedCases()
+{
+    std::vector<ScaledCase> cases = scaledCases();
+    cases.erase(
+        std::remove_if(cases.begin(), cases.end(), [](const ScaledCase& c) { return c.look == 1; }),
+        cases.end());
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, ScaledLinesTest, testing::ValuesIn(linedCases()), scaledCaseName);
 } // namespace

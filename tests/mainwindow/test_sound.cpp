@@ -16,6 +16,7 @@
 #include "common/messages.h"
 #include "formparts.h"
 #include "mainwindow/mainwindow.h"
+#include "pipewatchdog.h"
 #include "soundserver.h"
 #ifdef TUMBRIK_HAVE_CANBERRA
 #include "sound/canberrasoundplayer.h"
@@ -122,12 +123,12 @@ protected:
 
 // Player 1 at (0, 0) turns three stones to the right and then two downwards.
 const BoardRows FiveStoneMove = {
-    ".OOOX...", //
-    "O.......", //
-    "O.......", //
-    "X.......", //
-    "....X...", //
-    ".....O..", //
+    ".2221...", //
+    "2.......", //
+    "2.......", //
+    "1.......", //
+    "....1...", //
+    ".....2..", //
     "........", //
     "........", //
 };
@@ -302,6 +303,32 @@ TEST_F(SoundTest, TheWindowPlaysTheChimeByDefault)
     EXPECT_NE(dynamic_cast<CanberraSoundPlayer*>(&window.MediaPlayer1()), nullptr)
         << "where the build found libcanberra, the window plays through it";
 #endif
+}
+
+// The window's own player pointed at a named pipe: the box comes at once and
+// the game goes on without a sound.
+TEST_F(SoundTest, NamedPipeAsTheChimeShowsOneErrorAndTheWindowGoesOn)
+{
+    TForm1 window;
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath(QStringLiteral("Chimes.wav"));
+    if (!makeNamedPipe(pipe)) GTEST_SKIP() << "this machine cannot make a named pipe";
+    window.MediaPlayer1().FileName = pipe;
+    bool released = false;
+    {
+        const PipeWatchdog watchdog(pipe);
+        partsOf(window).Zvuk1->trigger();
+        released = watchdog.released();
+    }
+    EXPECT_FALSE(released) << "the window waited for a writer";
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].kind, MessageKind::Error);
+    EXPECT_TRUE(messages[0].text.contains(QStringLiteral("není zvukový soubor WAV")))
+        << messages[0].text.toStdString();
+    EXPECT_TRUE(partsOf(window).Zvuk1->isChecked());
+    EXPECT_FALSE(window.MediaPlayer1().IsPlaying());
+    partsOf(window).Novhra1->trigger();
+    EXPECT_EQ(window.game().StoneCount[1], 2) << "a new game after the box";
 }
 
 // The window's own player on a machine where no sound server answers.

@@ -195,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
         Sequence{"ComputersFirstMoveStays", "clvspc", true, "c m c u1 u1 r3"},
         Sequence{"ComputerAgainstComputerHasNoUndo", "pcvspc", false, "c c u2 c r4"},
         Sequence{"LockedMenusKeepTheLists", "clvscl", false, "m L u1 F u0 L r0 F r1"}),
-    [](const testing::TestParamInfo<Sequence>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<Sequence>& row) { return std::string(row.param.name); });
 
 struct Availability {
     const char* name;
@@ -230,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Availability{"OnceTheMenusAreFreeAgain", "clvscl", "mmuLF", true, true},
                     Availability{"AfterThePersonsPassAndTheReply", "clvspc", "pc", true, false},
                     Availability{"ComputerAgainstComputer", "pcvspc", "ccc", false, false}),
-    [](const testing::TestParamInfo<Availability>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<Availability>& row) { return std::string(row.param.name); });
 
 TEST_F(UndoTest, ShortcutsOfUnavailableCommandsNeverMakeTheComputerMove)
 {
@@ -254,8 +254,8 @@ TEST_F(UndoTest, ShortcutsOfUnavailableCommandsNeverMakeTheComputerMove)
 
 // Player 1 plays (2, 0) and takes (1, 0): three stones each, and neither side
 // can move any more.
-const std::vector<std::string> DrawnInOne = {"XO......", "........", "........", "........",
-                                             "........", "........", "......OO", ".......O"};
+const std::vector<std::string> DrawnInOne = {"12......", "........", "........", "........",
+                                             "........", "........", "......22", ".......2"};
 
 class EndOfGameUndoTest : public UndoTest, public testing::WithParamInterface<const char*> {
 protected:
@@ -304,7 +304,7 @@ INSTANTIATE_TEST_SUITE_P(ByGameType, EndOfGameUndoTest, testing::Values("clvscl"
 TEST_F(UndoTest, ComputersReplyThatEndsTheGameComesBackWithItsStatusPanel)
 {
     newGame("clvspc");
-    setPosition(game(), {"..X.....", ".O.O....", "O.......", "X.......", "........", "........",
+    setPosition(game(), {"..1.....", ".2.2....", "2.......", "1.......", "........", "........",
                          "........", "........"});
     game().Draw();
     form->UpdateStatus();
@@ -382,9 +382,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DuringTheSound{"PassThenUndoTakesBackThePass", "pu", 2, true, true},
                     DuringTheSound{"NewGameClearsTheListsFirst", "nu", 0, false, false},
                     DuringTheSound{"UndoBeforeANewGameIsMoot", "un", 0, false, false}),
-    [](const testing::TestParamInfo<DuringTheSound>& info) {
-        return std::string(info.param.name);
-    });
+    [](const testing::TestParamInfo<DuringTheSound>& row) { return std::string(row.param.name); });
 
 // What arrives during the sound of the second move's second stone runs after
 // the move, in the order it came; a new game makes what came before it moot.
@@ -434,8 +432,8 @@ INSTANTIATE_TEST_SUITE_P(Requests, ArrivalOrderTest,
                                          InOrder{"PassThenNewGame", "pn", 4, 1, false},
                                          InOrder{"TwoPasses", "pp", 6, 1, true},
                                          InOrder{"PassUndoPass", "pup", 6, 2, true}),
-                         [](const testing::TestParamInfo<InOrder>& info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<InOrder>& row) {
+                             return std::string(row.param.name);
                          });
 
 // The last move of a game, and during its sound a pass and a new game: the
@@ -551,7 +549,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "Uložená pozice je poškozená, tah nelze vrátit."},
                     Corruption{"RedoToACounterOutOfStep", counterOutOfStep, true,
                                "Uložená pozice je poškozená, tah nelze zopakovat."}),
-    [](const testing::TestParamInfo<Corruption>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<Corruption>& row) { return std::string(row.param.name); });
 
 TEST_F(UndoTest, RecordLoadedAfterAMoveStaysThroughUndoAndRedo)
 {
@@ -560,7 +558,7 @@ TEST_F(UndoTest, RecordLoadedAfterAMoveStaysThroughUndoAndRedo)
     game().GameRecord = {"loaded", "record"};
     act('u');
     act('r');
-    EXPECT_EQ(game().GameRecord, (std::vector<std::string>{"loaded", "record"}));
+    EXPECT_EQ(game().GameRecord, (RecordLines{"loaded", "record"}));
 }
 
 // A run plays its games on the main window's game, outside the window's turns:
@@ -656,34 +654,32 @@ protected:
         return cell;
     }
 
-    // The cell where the last step put a stone, by the board before it.
-    QPoint placedSince(const TBoard& before)
+    // The cell where the game's last move put its stone.
+    QPoint lastPlaced()
     {
-        for (int y = 0; y < game().BoardSize; ++y)
-            for (int x = 0; x < game().BoardSize; ++x)
-                if (ownerOf(before(x, y)) == 0 && ownerOf(game().Board(x, y)) != 0) return {x, y};
-        ADD_FAILURE() << "no stone placed";
-        return {};
+        const GameMove* m = game().lastMove();
+        if (!m || m->move.isPass()) {
+            ADD_FAILURE() << "no stone placed";
+            return {};
+        }
+        return {int(m->move.x()), int(m->move.y())};
     }
 };
 
 TEST_P(LastStoneDotTest, FollowsTheLastStoneThroughMovesPassesUndoAndRedo)
 {
     EXPECT_EQ(dottedCell(), std::nullopt) << "no stone placed yet";
-    TBoard before = game().Board;
     personMoves();
-    const QPoint persons = placedSince(before);
+    const QPoint persons = lastPlaced();
     EXPECT_EQ(dottedCell(), persons);
 
-    before = game().Board;
     key();
-    const QPoint computers = placedSince(before);
+    const QPoint computers = lastPlaced();
     EXPECT_NE(computers, persons);
     EXPECT_EQ(dottedCell(), computers);
 
-    before = game().Board;
     personMoves();
-    EXPECT_EQ(dottedCell(), placedSince(before));
+    EXPECT_EQ(dottedCell(), lastPlaced());
     act('u');
     EXPECT_EQ(dottedCell(), computers) << "the restored position's last stone";
     act('p');
@@ -704,7 +700,7 @@ TEST_P(LastStoneDotTest, MovesToTheNewStoneAsSoonAsItIsDrawn)
 {
     personMoves();
     key();
-    const TBoard before = game().Board;
+    const std::size_t movesBefore = game().moves().size();
     const int firstSound = player->plays + 1;
     // The middles of the stones as the second sound of the move starts: the set
     // stone has been drawn, the first captured one not yet.
@@ -712,14 +708,21 @@ TEST_P(LastStoneDotTest, MovesToTheNewStoneAsSoonAsItIsDrawn)
     int undotted = 0;
     player->onStart = [&](int n) {
         if (n != firstSound + 1) return;
+        // The move in progress is filed already. The stone whose sound starts
+        // has turned on the board but is not drawn yet: it shows its old colour.
+        ASSERT_EQ(game().moves().size(), movesBefore + 1);
+        const GameMove& move = *game().lastMove();
+        const QPoint placed = lastPlaced();
         const int c = game().CellSize;
         for (int y = 0; y < game().BoardSize; ++y)
             for (int x = 0; x < game().BoardSize; ++x) {
                 const TColor centre =
                     Canvas::fromRgb(image()->picture().pixel(x * c + c / 2, y * c + c / 2));
-                const unsigned owner = ownerOf(before(x, y));
-                if (owner == 0 && ownerOf(game().Board(x, y)) != 0) placedCentre = centre;
-                if (owner != 0) {
+                unsigned owner = ownerOf(game().Board(x, y));
+                if (move.turned.contains(Move::at(unsigned(x), unsigned(y)))) owner = 3 - owner;
+                if (QPoint(x, y) == placed) {
+                    placedCentre = centre;
+                } else if (owner != 0) {
                     EXPECT_EQ(centre, game().PlayerColor[owner]) << "no dot at " << x << "," << y;
                     ++undotted;
                 }
@@ -732,7 +735,7 @@ TEST_P(LastStoneDotTest, MovesToTheNewStoneAsSoonAsItIsDrawn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, LastStoneDotTest, testing::Bool(),
-                         [](const testing::TestParamInfo<bool>& info) {
-                             return std::string(info.param ? "Grid" : "Checkerboard");
+                         [](const testing::TestParamInfo<bool>& row) {
+                             return std::string(row.param ? "Grid" : "Checkerboard");
                          });
 } // namespace

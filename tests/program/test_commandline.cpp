@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
                {QStringLiteral("--version"), QStringLiteral("--help")},
                Display::None,
                "Použití:"}),
-    [](const ::testing::TestParamInfo<Answer>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<Answer>& row) { return std::string(row.param.name); });
 
 struct Refusal {
     const char* name;
@@ -192,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
                               "-platform"},
                       Refusal{"EndOfOptions", {QStringLiteral("--")}, "--"},
                       Refusal{"EmptyArgument", {QString()}, ""}),
-    [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<Refusal>& row) { return std::string(row.param.name); });
 
 struct Setting {
     const char* name;
@@ -221,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Setting{"UnreachableX", Display::UnreachableX},
                       Setting{"XcbWithoutDisplay", Display::XcbWithoutDisplay},
                       Setting{"UnreachableWayland", Display::UnreachableWayland}),
-    [](const ::testing::TestParamInfo<Setting>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<Setting>& row) { return std::string(row.param.name); });
 
 // The language comes from the locale as Qt reads it: LC_ALL before LC_MESSAGES
 // before LANG, then LANGUAGE. English for English, Czech for everything else.
@@ -274,7 +274,7 @@ INSTANTIATE_TEST_SUITE_P(
         LocaleCase{"LanguageListEnglishFirst", {nullptr, nullptr, "cs_CZ.UTF-8", "en:cs"}, true},
         LocaleCase{"LanguageListCzechFirst", {nullptr, nullptr, "en_US.UTF-8", "cs:en"}, false},
         LocaleCase{"LanguageListUnderC", {nullptr, nullptr, "C", "en"}, false}),
-    [](const ::testing::TestParamInfo<LocaleCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<LocaleCase>& row) { return std::string(row.param.name); });
 
 const LocaleSettings English{nullptr, nullptr, "en_US.UTF-8", nullptr};
 const QString CzechLetters = QStringLiteral("áčďéěíňóřšťúůýžÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ„“");
@@ -348,8 +348,6 @@ INSTANTIATE_TEST_SUITE_P(
                       "",
                       "tumbrik: the game window cannot be opened, the graphical display "
                       "(DISPLAY=:7391) is not available.\n"}),
-    [](const ::testing::TestParamInfo<EnglishAnswer>& info) {
-        return std::string(info.param.name);
-    });
+    [](const ::testing::TestParamInfo<EnglishAnswer>& row) { return std::string(row.param.name); });
 
 } // namespace

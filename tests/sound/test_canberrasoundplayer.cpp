@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(Canberra, CanberraFormat,
                                          FormatCase{"float32", format(3, 1, 32), false},
                                          FormatCase{"quad16", format(1, 4, 16), false},
                                          FormatCase{"adpcm", format(2, 1, 4), false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // Real playback on a null sink, whose buffer delays the report of each end by
 // about two seconds after the sound has gone out.

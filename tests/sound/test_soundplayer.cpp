@@ -13,6 +13,7 @@
 #include <stdexcept>
 
 #include "openerror.h"
+#include "pipewatchdog.h"
 #include "sound/qtsoundplayer.h"
 #include "sound/wavfile.h"
 #include "wavebytes.h"
@@ -96,6 +97,28 @@ TYPED_TEST(AnySoundPlayer, FileThatIsNoWaveFailsToOpen)
     this->player.FileName = file.fileName();
     const std::string message = openError(this->player);
     EXPECT_NE(message.find("WAV"), std::string::npos) << message;
+    this->player.Play();
+    EXPECT_FALSE(this->player.IsPlaying());
+}
+
+// Opening a named pipe for reading would wait for a writer, and the window with it.
+TYPED_TEST(AnySoundPlayer, NamedPipeFailsToOpenWithoutWaiting)
+{
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath("Chimes.wav");
+    if (!makeNamedPipe(pipe)) GTEST_SKIP() << "this machine cannot make a named pipe";
+    this->player.FileName = pipe;
+    std::string message;
+    bool released = false;
+    {
+        const PipeWatchdog watchdog(pipe);
+        message = openError(this->player);
+        released = watchdog.released();
+    }
+    EXPECT_FALSE(released) << "the open waited for a writer";
+    EXPECT_NE(message.find("není zvukový soubor WAV, který lze přehrát"), std::string::npos)
+        << message;
+    EXPECT_NE(message.find(pipe.toStdString()), std::string::npos) << message;
     this->player.Play();
     EXPECT_FALSE(this->player.IsPlaying());
 }

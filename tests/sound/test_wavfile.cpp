@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FormatCase{"float64", header(3, 1, 1000, 64, 8000), E::Float, 1000},
                     FormatCase{"extensiblePcm6", extensible(1, 6, 16, 57600), E::Integer, 100},
                     FormatCase{"extensibleFloat", extensible(3, 2, 32, 38400), E::Float, 100}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 struct BadHeader {
     const char* name;
@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(WavFile, ContradictoryHeader,
                                          BadHeader{"pcm40Bits", header(1, 1, 44100, 40, 100)},
                                          BadHeader{"float16", header(3, 1, 44100, 16, 100)},
                                          BadHeader{"extensibleAdpcm", extensible(2, 1, 16, 100)}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(WavFileTest, ExtensibleHeaderWithoutItsExtensionIsRefused)
 {

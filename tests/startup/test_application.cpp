@@ -97,10 +97,12 @@ TEST_P(SlotErrorTest, HandlerShowsItsOwnErrorAndKeepsItInside)
 
 INSTANTIATE_TEST_SUITE_P(
     Handlers, SlotErrorTest,
-    testing::Values(
-        SlotErrorCase{"BoardRelease", [](SlotErrorTest& t) { t.releaseOnAnImpossibleCell(); }},
-        SlotErrorCase{"KeyPress", [](SlotErrorTest& t) { t.keyForAComputerWithoutALevel(); }}),
-    [](const testing::TestParamInfo<SlotErrorCase>& info) { return std::string(info.param.name); });
+    testing::Values(SlotErrorCase{"BoardRelease",
+                                  [](SlotErrorTest& test) { test.releaseOnAnImpossibleCell(); }},
+                    SlotErrorCase{
+                        "KeyPress",
+                        [](SlotErrorTest& test) { test.keyForAComputerWithoutALevel(); }}),
+    [](const testing::TestParamInfo<SlotErrorCase>& row) { return std::string(row.param.name); });
 
 struct ErrorTextCase {
     const char* message;

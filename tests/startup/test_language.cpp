@@ -203,9 +203,9 @@ TEST_P(FitTest, EveryTextFitsItsComponent)
 INSTANTIATE_TEST_SUITE_P(Windows, FitTest,
                          testing::Combine(testing::ValuesIn(Windows),
                                           testing::Values(Language::Czech, Language::English)),
-                         [](const testing::TestParamInfo<FitTest::ParamType>& info) {
-                             return std::string(std::get<0>(info.param).name) +
-                                    nameOf(std::get<1>(info.param));
+                         [](const testing::TestParamInfo<FitTest::ParamType>& row) {
+                             return std::string(std::get<0>(row.param).name) +
+                                    nameOf(std::get<1>(row.param));
                          });
 
 // The language of the windows follows the locale's language alone.
@@ -229,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LocaleCase{"fr_CA", Language::Czech}, LocaleCase{"en_US", Language::English},
                     LocaleCase{"en_GB", Language::English}, LocaleCase{"en_IE", Language::English},
                     LocaleCase{"en", Language::English}),
-    [](const testing::TestParamInfo<LocaleCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<LocaleCase>& row) { return std::string(row.param.name); });
 
 // The Cancel button of Qt's own file dialog.
 QString fileDialogCancel()
@@ -314,8 +314,8 @@ TEST_F(EnglishMessages, EndOfGameBoxAndTurnLine)
     partsOf(form).Novhra1->trigger();
     EXPECT_EQ(partsOf(form).StaticText3->text(), QStringLiteral("Player 1 to move"));
     // Player 1 plays (2, 0) and takes (1, 0): a draw, and neither side can move.
-    setPosition(form.game(), {"XO......", "........", "........", "........", "........",
-                              "........", "......OO", ".......O"});
+    setPosition(form.game(), {"12......", "........", "........", "........", "........",
+                              "........", "......22", ".......2"});
     form.UpdateStatus();
     const int cell = form.game().CellSize;
     QTest::mouseClick(partsOf(form).Image1, Qt::LeftButton, {},

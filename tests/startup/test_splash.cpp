@@ -11,12 +11,14 @@
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
+#include <set>
 
 #include "common/gauge.h"
 #include "dialogs/helpwindow.h"
 #include "formparts.h"
 #include "loopwatch.h"
 #include "startup/linklabel.h"
+#include "startup/splashlogo.h"
 #include "startup/splashwindow.h"
 
 namespace {
@@ -80,6 +82,43 @@ TEST(Splash, TextsAndStartState)
     EXPECT_FALSE(partsOf(splash).Timer1->isActive());
     EXPECT_FALSE(partsOf(splash).Image1->pixmap().isNull());
     EXPECT_EQ(partsOf(splash).Image1->pixmap().size(), QSize(127, 32));
+}
+
+// At a device pixel ratio of 2 the logo has the screen's pixels, in the same
+// sixteen colours, and shows the same picture: wherever the logo of ratio 1
+// is one colour around a pixel, the sharp one is that colour there too, but
+// for a few pixels of the icon's edges, drawn anew at that size.
+TEST(SplashLogo, AtRatioTwoHasTheScreensPixelsInTheSameColours)
+{
+    const QImage plain = splashLogo();
+    const QImage sharp = splashLogo(2);
+    EXPECT_EQ(plain.size(), QSize(127, 32));
+    EXPECT_EQ(plain.devicePixelRatio(), 1.0);
+    ASSERT_EQ(sharp.size(), QSize(254, 64));
+    EXPECT_EQ(sharp.devicePixelRatio(), 2.0);
+    EXPECT_EQ(sharp.format(), QImage::Format_Indexed8);
+    EXPECT_EQ(sharp.colorTable(), plain.colorTable());
+    std::set<QRgb> used;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 254; ++x)
+            used.insert(sharp.pixel(x, y));
+    EXPECT_GT(used.size(), 3u) << "the green ground, the white text and the stones";
+    int compared = 0;
+    int differ = 0;
+    for (int y = 1; y < 31; ++y) {
+        for (int x = 1; x < 126; ++x) {
+            const QRgb c = plain.pixel(x, y);
+            bool uniform = true;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    uniform = uniform && plain.pixel(x + dx, y + dy) == c;
+            if (!uniform) continue;
+            ++compared;
+            differ += sharp.pixel(2 * x, 2 * y) != c || sharp.pixel(2 * x + 1, 2 * y + 1) != c;
+        }
+    }
+    EXPECT_GT(compared, 127 * 32 / 3);
+    EXPECT_LT(differ, compared / 100);
 }
 
 TEST(Splash, LinkLabelLooksLikeALink)

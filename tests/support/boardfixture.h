@@ -8,47 +8,22 @@
 #include <vector>
 
 #include "engine/headlessview.h"
+#include "engine/notation/boardtext.h"
 #include "engine/tgame.h"
 
-// Sets up a position from rows of text, top row first: '.' empty, 'X' a stone
-// of player 1, 'O' a stone of player 2. Marks and counters are recomputed
-// from scratch, so the position satisfies every invariant.
+// Sets up a position from rows of the board text format, top row first: '.'
+// empty, '1' a stone of player 1, '2' a stone of player 2. Marks and counters
+// are worked out from the stones, so the position satisfies every invariant;
+// no move has been made and the game is open.
 inline void setPosition(TGame& game, const std::vector<std::string>& rows, unsigned toMove = 1)
 {
-    game.BoardSize = static_cast<std::uint16_t>(rows.size());
-    game.CellSize = static_cast<std::uint16_t>(201 / rows.size());
-    game.StoneCount[1] = 0;
-    game.StoneCount[2] = 0;
-    game.LegalCount[1] = 0;
-    game.LegalCount[2] = 0;
-    for (unsigned y = 0; y < rows.size(); ++y) {
-        for (unsigned x = 0; x < rows.size(); ++x) {
-            const char c = rows[y].at(x);
-            game.Board(x, y) = c == 'X' ? 1 : c == 'O' ? 2 : 0;
-            if (c == 'X' || c == 'O') ++game.StoneCount[c == 'X' ? 1 : 2];
-        }
-    }
-    for (std::uint8_t y = 0; y < rows.size(); ++y)
-        for (std::uint8_t x = 0; x < rows.size(); ++x)
-            if (game.Board(x, y) == 0) game.RefreshCell(x, y);
-    game.CurrentPlayer = static_cast<std::uint8_t>(toMove);
-    game.Result = 0;
-    game.Busy = false;
+    notation::readGame(game, rows, static_cast<Player>(toMove));
 }
 
 // The owners of the board as rows of text, in the notation of setPosition.
 inline std::vector<std::string> owners(const TGame& game)
 {
-    std::vector<std::string> rows;
-    for (unsigned y = 0; y < game.BoardSize; ++y) {
-        std::string row;
-        for (unsigned x = 0; x < game.BoardSize; ++x) {
-            const unsigned owner = ownerOf(game.Board(x, y));
-            row += owner == 1 ? 'X' : owner == 2 ? 'O' : '.';
-        }
-        rows.push_back(row);
-    }
-    return rows;
+    return notation::rows(game);
 }
 
 // Board cells as (x, y) pairs.

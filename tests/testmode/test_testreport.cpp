@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "inlanguage.h"
 #include "testmode/testreport.h"
 
 namespace {
@@ -44,6 +45,30 @@ TEST(TestReport, ShowsADashWhenNoGameWasDecided)
     EXPECT_EQ(reportOf(0, 0, 0).lines().last(), QStringLiteral("Celková úspěšnost -"));
     EXPECT_EQ(reportOf(0, 3, 7).lines().last(), QStringLiteral("Celková úspěšnost 0%"));
     EXPECT_EQ(reportOf(5, 0, 0).lines().last(), QStringLiteral("Celková úspěšnost 100%"));
+}
+
+// A stopped run played fewer games than it asked for: one more line says how
+// many, and the rate is of those. A finished run has no such line.
+TEST(TestReport, StoppedRunSaysHowManyGamesItPlayed)
+{
+    TestReport report = reportOf(28, 0, 0);
+    report.requested = 100;
+    report.stopped = true;
+    const QStringList lines = report.lines();
+    ASSERT_EQ(lines.size(), 10);
+    EXPECT_EQ(lines[2], QStringLiteral("Počet her: 100"));
+    EXPECT_EQ(lines[8], QStringLiteral("Celková úspěšnost 100%"));
+    EXPECT_EQ(lines[9], QStringLiteral("Odehráno her: 28 (test přerušen)"));
+    report.stopped = false;
+    EXPECT_EQ(report.lines().size(), 9);
+}
+
+TEST(TestReport, StoppedRunLineInEnglish)
+{
+    const InstalledLanguage english(Language::English);
+    TestReport report = reportOf(3, 4, 5);
+    report.stopped = true;
+    EXPECT_EQ(report.lines().value(9), QStringLiteral("Games played: 12 (test stopped)"));
 }
 
 struct RateCase {

@@ -12,6 +12,8 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRect>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -360,10 +362,11 @@ TEST_F(TestWindow, StopEndsTheRunAfterTheCurrentMove)
     run(QStringLiteral("100"));
     ASSERT_TRUE(pressed);
     EXPECT_EQ(progressAtPress, 10);
-    ASSERT_EQ(report().size(), 9);
+    ASSERT_EQ(report().size(), 10);
     EXPECT_EQ(report()[2], QStringLiteral("Počet her: 100"));
     // The game that was being played counts for nobody.
     EXPECT_EQ(countedGames(), 10);
+    EXPECT_EQ(report()[9], QStringLiteral("Odehráno her: 10 (test přerušen)"));
     expectIdle();
     EXPECT_FALSE(form1.game().Busy);
 }
@@ -452,6 +455,34 @@ TEST_F(TestWindow, VisibleRunKeepsTheMainWindowAndItsStatus)
     EXPECT_TRUE(countsFollow);
     EXPECT_EQ(countedGames(), 3);
     EXPECT_TRUE(messages.empty()) << "no end-of-game box during a run";
+}
+
+// With "Zobrazit průběh" the main window comes to the front for the run; the
+// test window stands beside it, so "Přerušit" stays in sight.
+TEST_F(TestWindow, VisibleRunPutsTheTestWindowBesideTheMainWindow)
+{
+    ui6().CheckBox1->setChecked(true);
+    const QRect area = form1.screen()->availableGeometry();
+    form1.move(area.topLeft());
+    ASSERT_TRUE(form6.frameGeometry().intersects(form1.frameGeometry())) << "it stood in front";
+    bool clear = false;
+    whilePumping([&] {
+        if (!form6.Running()) return false;
+        clear = !form6.frameGeometry().intersects(form1.frameGeometry()) &&
+                area.contains(form6.frameGeometry());
+        return true;
+    });
+    run(QStringLiteral("2"));
+    EXPECT_TRUE(clear);
+    EXPECT_EQ(countedGames(), 2);
+}
+
+TEST_F(TestWindow, QuietRunLeavesTheTestWindowWhereItIs)
+{
+    form1.move(form1.screen()->availableGeometry().topLeft());
+    const QPoint before = form6.pos();
+    run(QStringLiteral("2"));
+    EXPECT_EQ(form6.pos(), before);
 }
 
 TEST_F(TestWindow, ClosingTheTestWindowDuringARunUnlocksTheMenus)

@@ -200,7 +200,7 @@ GgfGame readGgf(std::string_view text)
         const std::string cell(trimmed(p.value.substr(0, p.value.find('/'))));
         const bool blackToMove = game.moves.size() % 2 == 0;
         if ((p.name == "B") != blackToMove)
-            throw NotationError(Kind::BadMove, "A move out of turn", number,
+            throw NotationError(Kind::OutOfTurn, "A move out of turn", number,
                                 p.name + "[" + cell + "]");
         if (sameLetters(cell, "PA") || sameLetters(cell, "pass")) {
             game.moves.push_back(Move::pass());

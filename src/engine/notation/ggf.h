@@ -23,8 +23,10 @@ public:
         NotOthello,    // a game of another kind
         BoardSize,     // a board other than 8, 10 or 12 cells a side
         StartPosition, // a game that does not begin at the start position
-        BadMove,       // a move that names no cell of the board, or out of turn
+        BadMove,       // a move that names no cell of the board
+        OutOfTurn,     // a move of the side that is not to move
         IllegalMove,   // a cell where the side to move may not play
+        GameOver,      // a move after the end of the game
     };
     NotationError(Kind kind, std::string what, unsigned moveNumber = 0, std::string token = {})
         : std::runtime_error(std::move(what)), kind_(kind), moveNumber_(moveNumber),
@@ -60,8 +62,8 @@ std::string writeGgf(const GgfGame& game);
 
 // Reads exactly one game. Refuses (NotationError) a text that is not one
 // Othello game, a board size other than 8, 10 or 12, a start that is not the
-// start position with black to move, and a move that names no cell or comes
-// out of turn. Whether each move is legal is for the replay to say.
+// start position with black to move, a move that names no cell and one that
+// comes out of turn. Whether each move is legal is for the replay to say.
 GgfGame readGgf(std::string_view text);
 
 // The 8 x 8 move string that Othello programs copy and paste ("f5d6c3"):

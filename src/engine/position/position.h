@@ -61,6 +61,20 @@ public:
         for (unsigned i = 0; i < CellSet<N>::Words; ++i)
             words_[i] = set.word(i);
     }
+    // No cell yet of a board of `size` cells a side, up to TGame's 13.
+    explicit BoardCells(unsigned size) : size_(size)
+    {
+        if (size > TBoard::Capacity) throw std::out_of_range("Board larger than any game's");
+    }
+
+    // Adds a cell of the board; a pass or a cell off the board is refused.
+    void insert(Move m)
+    {
+        if (m.isPass() || m.x() >= size_ || m.y() >= size_)
+            throw std::out_of_range("Cell outside the game's board");
+        const unsigned cell = m.cell(size_);
+        words_[cell / 64] |= std::uint64_t{1} << (cell % 64);
+    }
 
     unsigned boardSize() const { return size_; }
     bool any() const { return (words_[0] | words_[1] | words_[2]) != 0; }

@@ -7,8 +7,8 @@
 
 #include "engine/position/sizedposition.h"
 
-// How good a position that goes on is for the side to move, in the units of
-// search::Score. The game ends as soon as either side has no move, by the
+// How good a position that goes on is for the side to move, as a plain int
+// well inside +-WinScore. The game ends as soon as either side has no move, by the
 // stones on the board, so mobility and the stone count weigh more here than
 // in the game with passes.
 namespace search {

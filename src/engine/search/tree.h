@@ -14,7 +14,7 @@
 
 namespace search {
 
-// From this many empty cells on, a move is searched to the end of the game.
+// With this many empty cells or fewer, a move is searched to the end of the game.
 constexpr unsigned SolveEmpties = 16;
 
 // One search of one move on an N x N board: iterative deepening of a

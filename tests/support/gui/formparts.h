@@ -69,6 +69,8 @@ struct MainWindowParts : FormParts {
     TUMBRIK_PART(QAction, Novhra1);
     TUMBRIK_PART(QAction, Zpttah1);
     TUMBRIK_PART(QAction, Znovu1);
+    TUMBRIK_PART(QAction, Koprovatzpis1);
+    TUMBRIK_PART(QAction, Vloitzpis1);
     TUMBRIK_PART(QAction, N8x8);
     TUMBRIK_PART(QAction, N10x10);
     TUMBRIK_PART(QAction, N12x12);
@@ -82,9 +84,12 @@ struct MainWindowParts : FormParts {
     TUMBRIK_PART(QAction, Zaznam1);
     TUMBRIK_PART(QAction, Nastzznam1);
     TUMBRIK_PART(QAction, Uloitzznam1);
+    TUMBRIK_PART(QAction, Uloitpartii1);
+    TUMBRIK_PART(QAction, Nastpartii1);
     TUMBRIK_PART(QAction, Testovat1);
     TUMBRIK_PART(QAction, Predloha1);
     TUMBRIK_PART(QAction, Predloha2);
+    TUMBRIK_PART(QAction, Predloha3);
     TUMBRIK_PART(QAction, PossibleCur);
     TUMBRIK_PART(QAction, PossibleOpp);
     TUMBRIK_PART(QAction, Vyznaitposledntah1);
@@ -99,7 +104,11 @@ struct MainWindowParts : FormParts {
     TUMBRIK_PART(QAction, nejvy2);
     TUMBRIK_PART(QAction, mistr2);
     TUMBRIK_PART(QAction, Automaticky1);
+    TUMBRIK_PART(QAction, Klvesa1);
+    TUMBRIK_PART(QAction, Poasovprodlev1);
     TUMBRIK_PART(QAction, Zvuk1);
+    TUMBRIK_PART(QAction, Uloitnastaven1);
+    TUMBRIK_PART(QAction, Obnovitvchoznastaven1);
     TUMBRIK_PART(QAction, Pravidlahry1);
     TUMBRIK_PART(QAction, Pravidlahry2);
     TUMBRIK_PART(QAction, Odkazy1);

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QLocale>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 #include "startup/application.h"
@@ -15,6 +16,9 @@ int main(int argc, char** argv)
     // The suite speaks Czech whatever the locale it runs in: the windows are
     // made without the English texts, which a test installs where it wants them.
     QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+    // Whatever a test saves in the standard places goes to ~/.qttest, never
+    // into the user's own files (ctest gives every test a home of its own too).
+    QStandardPaths::setTestModeEnabled(true);
     TApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

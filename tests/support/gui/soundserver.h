@@ -4,13 +4,20 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
-#include <QProcess>
+#include <QProcessEnvironment>
 #include <QStandardPaths>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QThread>
+#include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <vector>
 
 // Points the sound libraries of this process at a sound server of the test's
 // own, or at none, and restores the environment afterwards.
@@ -39,6 +46,11 @@ private:
 // A PulseAudio server with one null sink, in a private runtime folder: real
 // playback, with the latency of a sink that plays to nowhere. Tests skip where
 // pulseaudio is not installed (scripts/install-deps --listen installs it).
+//
+// The server is started with posix_spawn, not QProcess: QProcess starts its
+// child with a raw clone that shares this process's memory, which
+// ThreadSanitizer cannot follow; it loses this process's locks after it, and
+// `make tsan` would report races in the player that are none.
 class NullSinkServer {
 public:
     // Empty when the server runs; otherwise why it does not.
@@ -46,17 +58,18 @@ public:
     {
         const QString program = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
         if (program.isEmpty()) return QStringLiteral("pulseaudio is not installed");
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir_.path());
-        env.insert(QStringLiteral("HOME"), dir_.path());
-        process_.setProcessEnvironment(env);
-        process_.setProcessChannelMode(QProcess::MergedChannels);
-        process_.setStandardOutputFile(dir_.filePath(QStringLiteral("pulseaudio.log")));
-        process_.start(program, {QStringLiteral("--daemonize=no"), QStringLiteral("-n"),
-                                 QStringLiteral("--exit-idle-time=-1"),
-                                 QStringLiteral("--load=module-null-sink sink_name=nul"),
-                                 QStringLiteral("--load=module-native-protocol-unix")});
-        if (!process_.waitForStarted()) return QStringLiteral("pulseaudio did not start");
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir_.path());
+        environment.insert(QStringLiteral("HOME"), dir_.path());
+        const QStringList arguments = {program,
+                                       QStringLiteral("--daemonize=no"),
+                                       QStringLiteral("-n"),
+                                       QStringLiteral("--exit-idle-time=-1"),
+                                       QStringLiteral("--load=module-null-sink sink_name=nul"),
+                                       QStringLiteral("--load=module-native-protocol-unix")};
+        if (!spawn(arguments, environment.toStringList(),
+                   dir_.filePath(QStringLiteral("pulseaudio.log"))))
+            return QStringLiteral("pulseaudio did not start");
         QElapsedTimer waited;
         waited.start();
         while (!QFileInfo::exists(Socket()) && waited.elapsed() < 10000)
@@ -73,24 +86,68 @@ public:
     void Continue() { signal(SIGCONT); }
     void Kill()
     {
-        process_.kill();
-        process_.waitForFinished();
+        signal(SIGKILL);
+        reap(-1);
     }
 
     ~NullSinkServer()
     {
-        if (process_.state() == QProcess::NotRunning) return;
+        if (pid_ <= 0) return;
         Continue();
-        process_.terminate();
-        if (!process_.waitForFinished(5000)) Kill();
+        signal(SIGTERM);
+        if (!reap(5000)) Kill();
     }
 
 private:
+    bool spawn(const QStringList& arguments, const QStringList& environment, const QString& log)
+    {
+        std::vector<QByteArray> bytes;
+        for (const QString& a : arguments)
+            bytes.push_back(QFile::encodeName(a));
+        const std::size_t argc = bytes.size();
+        for (const QString& e : environment)
+            bytes.push_back(e.toLocal8Bit());
+        std::vector<char*> argv, envp;
+        for (std::size_t i = 0; i < bytes.size(); ++i)
+            (i < argc ? argv : envp).push_back(bytes[i].data());
+        argv.push_back(nullptr);
+        envp.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        const QByteArray logPath = QFile::encodeName(log);
+        posix_spawn_file_actions_addopen(&actions, 1, logPath.constData(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+        pid_t pid = 0;
+        const int error = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+        posix_spawn_file_actions_destroy(&actions);
+        if (error != 0) return false;
+        pid_ = pid;
+        return true;
+    }
+
     void signal(int number)
     {
-        if (process_.state() == QProcess::Running) ::kill(pid_t(process_.processId()), number);
+        if (pid_ > 0) ::kill(pid_, number);
+    }
+
+    // Waits up to ms (for ever when negative) for the server to end.
+    bool reap(int ms)
+    {
+        if (pid_ <= 0) return true;
+        QElapsedTimer waited;
+        waited.start();
+        for (;;) {
+            const pid_t done = ::waitpid(pid_, nullptr, ms < 0 ? 0 : WNOHANG);
+            if (done == pid_ || (done == -1 && errno != EINTR)) {
+                pid_ = 0;
+                return true;
+            }
+            if (ms >= 0 && waited.elapsed() > ms) return false;
+            QThread::msleep(10);
+        }
     }
 
     QTemporaryDir dir_;
-    QProcess process_;
+    pid_t pid_ = 0;
 };

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tumbrik authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "mainwindow/gamehistory.h"
+#include "play/gamehistory.h"
 
 #include <utility>
 
@@ -10,7 +10,7 @@ TGame GameHistory::stateOf(TGame& game)
     // The record is moved aside for the copy and comes back also when the copy throws.
     struct RecordAside {
         TGame& game;
-        std::vector<std::string> record;
+        RecordLines record;
         ~RecordAside() { game.GameRecord.swap(record); }
     } aside{game, {}};
     aside.record.swap(game.GameRecord);
@@ -21,6 +21,26 @@ void GameHistory::restoreState(TGame& game, TGame state)
 {
     state.GameRecord = std::move(game.GameRecord);
     game = std::move(state);
+}
+
+bool GameHistory::personsStep(const TGame& before)
+{
+    if (before.Busy || before.Result != raw(GameResult::Open)) return false;
+    return before.GameType == raw(GameKind::PersonVsPerson) ||
+           (before.GameType == raw(GameKind::PersonVsComputer) &&
+            before.CurrentPlayer == before.HumanPlayer);
+}
+
+void GameHistory::noteStep(Entry before, const TGame& after)
+{
+    // A step is what the game made of it: a move, a pass, or an end.
+    const bool changed =
+        after.moves().size() != before.game.moves().size() || after.Result != before.game.Result;
+    if (!changed) return;
+    if (personsStep(before.game))
+        record(std::move(before));
+    else
+        dropRedo();
 }
 
 void GameHistory::record(Entry before)
