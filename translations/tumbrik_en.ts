@@ -39,6 +39,29 @@ Reversi board game in Czech and English.
     </message>
 </context>
 <context>
+    <name>DelayDialog</name>
+    <message>
+        <source>Po časové prodlevě</source>
+        <translation>After a Delay</translation>
+    </message>
+    <message>
+        <source>Prodleva před tahem počítače (0,1 až 10 s):</source>
+        <translation>Delay before the computer&apos;s move (0.1 to 10 s):</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Storno</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Prodleva musí být číslo od 0,1 do 10 sekund.</source>
+        <translation>The delay must be a number from 0.1 to 10 seconds.</translation>
+    </message>
+</context>
+<context>
     <name>GameFile</name>
     <message>
         <source>Soubor %1</source>
@@ -95,6 +118,10 @@ Reversi board game in Czech and English.
     <message>
         <source>%1 je příliš dlouhý: tahy jedné partie mají nejvýše %2 znaků</source>
         <translation>%1 is too long: the moves of one game take at most %2 characters</translation>
+    </message>
+    <message>
+        <source>%1: tah č. %2 (%3) přichází po konci hry; hra končí, když nemůže táhnout ani jeden z hráčů</source>
+        <translation>%1: move no. %2 (%3) comes after the end of the game; the game ends when neither player can move</translation>
     </message>
 </context>
 <context>
@@ -499,6 +526,18 @@ Tumbrik</translation>
         <translation>Style 3 – high contrast</translation>
     </message>
     <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>F10</source>
+        <translation>F10</translation>
+    </message>
+    <message>
         <source>Kopírovat zápis</source>
         <translation>Copy Moves</translation>
     </message>
@@ -533,6 +572,22 @@ Tumbrik</translation>
     <message>
         <source>Soubor nastavení %1 je poškozený nebo ho nelze přečíst. Program začíná s výchozím nastavením a soubor změní, až nastavení uložíte.</source>
         <translation>The settings file %1 is damaged or cannot be read. The program starts with the default settings and changes the file when you save the settings.</translation>
+    </message>
+    <message>
+        <source>Pravidla</source>
+        <translation>Rules</translation>
+    </message>
+    <message>
+        <source>Konec, když hráč nemůže táhnout</source>
+        <translation>End when a player cannot move</translation>
+    </message>
+    <message>
+        <source>Turnajová pravidla</source>
+        <translation>Tournament rules</translation>
+    </message>
+    <message>
+        <source>Hráč %1 nemá tah, hraje hráč %2</source>
+        <translation>Player %1 has no move, player %2 plays</translation>
     </message>
 </context>
 <context>
@@ -747,6 +802,10 @@ Graduation project in programming</translation>
     <message>
         <source>Odehráno her: %1 (test přerušen)</source>
         <translation>Games played: %1 (test stopped)</translation>
+    </message>
+    <message>
+        <source>Pravidla: turnajová</source>
+        <translation>Rules: tournament</translation>
     </message>
 </context>
 <context>

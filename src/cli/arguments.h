@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -23,8 +24,19 @@ Environment processEnvironment();
 // POSIX; otherwise the locale's own language.
 bool english(const Environment& environment);
 
+// How the protocol runs: the line protocol, or GTP with the level and node
+// budget of its moves.
+struct Options {
+    bool gtp = false;
+    unsigned level = 5;
+    std::uint64_t nodes = 500'000;
+};
+
 // Answers --help and --version and refuses anything else, returning the exit
-// status; nothing when there are no arguments and the protocol should run.
+// status; nothing when the protocol should run: without arguments, or with
+// --gtp and its options (--level N, --nodes K), which fill `options`.
+std::optional<int> handle(const std::vector<std::string>& arguments, std::ostream& out,
+                          std::ostream& err, const Environment& environment, Options& options);
 std::optional<int> handle(const std::vector<std::string>& arguments, std::ostream& out,
                           std::ostream& err, const Environment& environment);
 

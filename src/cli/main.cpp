@@ -13,17 +13,41 @@
 
 #include "cli/arguments.h"
 #include "cli/engineinput.h"
+#include "cli/gtp.h"
 #include "cli/protocol.h"
 
 namespace {
 // Long enough for any command with its arguments and a comment of blanks.
 constexpr std::size_t MaxLineLength = 4096;
+
+// One answer a line until quit or the end of the input; the exit status.
+template <typename Protocol>
+int serve(Protocol& protocol, EngineInput& input, const std::string& tooLong)
+{
+    protocol.watchInput(&input);
+    while (!protocol.quitRequested()) {
+        const EngineInput::Event read = input.next();
+        if (read.kind == EngineInput::Event::Kind::End) break;
+        if (read.kind == EngineInput::Event::Kind::Failed) {
+            std::cerr << "tumbrik-engine: cannot read the input: " << std::strerror(read.error)
+                      << '\n';
+            return 1;
+        }
+        std::cout << (read.kind == EngineInput::Event::Kind::TooLong ? tooLong
+                                                                     : protocol.answer(read.line))
+                  << std::flush;
+        if (!std::cout) return 1;
+    }
+    return 0;
+}
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (const std::optional<int> status = EngineArguments::handle(
-            {argv + 1, argv + argc}, std::cout, std::cerr, EngineArguments::processEnvironment()))
+    EngineArguments::Options options;
+    if (const std::optional<int> status =
+            EngineArguments::handle({argv + 1, argv + argc}, std::cout, std::cerr,
+                                    EngineArguments::processEnvironment(), options))
         return *status;
     // A controller that goes away ends the loop through a failed write
     // instead of killing the program in the middle of an answer.
@@ -31,25 +55,14 @@ int main(int argc, char** argv)
     std::ios::sync_with_stdio(false);
     try {
         EngineInput input(STDIN_FILENO, MaxLineLength);
-        EngineProtocol protocol;
-        protocol.watchInput(&input);
-        while (!protocol.quitRequested()) {
-            const EngineInput::Event read = input.next();
-            if (read.kind == EngineInput::Event::Kind::End) break;
-            if (read.kind == EngineInput::Event::Kind::Failed) {
-                std::cerr << "tumbrik-engine: cannot read the input: " << std::strerror(read.error)
-                          << '\n';
-                return 1;
-            }
-            std::cout << (read.kind == EngineInput::Event::Kind::TooLong
-                              ? EngineProtocol::refusal("line too long")
-                              : protocol.answer(read.line))
-                      << std::flush;
-            if (!std::cout) return 1;
+        if (options.gtp) {
+            GtpProtocol protocol(options.level, options.nodes);
+            return serve(protocol, input, "? line too long\n\n");
         }
+        EngineProtocol protocol;
+        return serve(protocol, input, EngineProtocol::refusal("line too long"));
     } catch (const std::exception& e) {
         std::cerr << "tumbrik-engine: " << e.what() << '\n';
         return 1;
     }
-    return 0;
 }

@@ -145,6 +145,9 @@ std::string EngineProtocol::answer(const std::string& line)
         if (command == "genmove") return genmove(args);
         if (command == "undo") return undo(args);
         if (command == "showboard") return showboard(args);
+        if (command == "rules") return rules(args);
+        if (command == "solve") return solve(args);
+        if (command == "analyse") return analyse(args);
         if (command == "nodes") return nodes(args);
         if (command == "seed") return seed(args);
         if (command == "time") return time(args);
@@ -181,6 +184,7 @@ std::string EngineProtocol::setboard(const Args& args)
 {
     requireCount(args, 2, 2, "setboard P CELLS");
     const unsigned p = player(args[0]);
+    game_.Rules = settings_.rules;
     try {
         notation::readGame(game_, args[1], game_.BoardSize, static_cast<Player>(p));
     } catch (const notation::BoardTextError& e) {
@@ -223,11 +227,12 @@ std::string EngineProtocol::genmove(const Args& args)
     game_.Skill[p] = static_cast<std::uint8_t>(level);
     game_.ComputerMove();
     game_.CheckEnd();
-    const GameMove* move = game_.lastMove();
-    if (game_.moves().size() == made || move->move.isPass())
+    // Under tournament rules a pass of the other side may follow the move.
+    if (game_.moves().size() == made || game_.moves()[made].move.isPass())
         throw Refused("the engine made no move");
+    const Move move = game_.moves()[made].move;
     history_.record(std::move(before));
-    return success(std::to_string(move->move.x()) + " " + std::to_string(move->move.y()));
+    return success(std::to_string(move.x()) + " " + std::to_string(move.y()));
 }
 
 std::string EngineProtocol::undo(const Args& args)
@@ -247,6 +252,84 @@ std::string EngineProtocol::showboard(const Args& args) const
     std::string text;
     for (const std::string& row : notation::rows(game_))
         text += "\n" + row;
+    return success(text);
+}
+
+// Taken by the next boardsize, clear_board or setboard, as a menu's setting
+// is by the next new game.
+std::string EngineProtocol::rules(const Args& args)
+{
+    requireCount(args, 1, 1, "rules tumbrik|tournament");
+    if (args[0] == "tumbrik")
+        settings_.rules = RuleSet::Tumbrik;
+    else if (args[0] == "tournament")
+        settings_.rules = RuleSet::Tournament;
+    else
+        throw Refused("rules must be tumbrik or tournament");
+    return success("");
+}
+
+void EngineProtocol::requireToMove(unsigned p) const
+{
+    if (gameOver()) throw Refused("game over");
+    if (game_.CurrentPlayer != p)
+        throw Refused("not the turn of player " + std::to_string(p) + ", player " +
+                      std::to_string(game_.CurrentPlayer) + " is to move");
+}
+
+// The exact final margin for p; the time limit, a quit or the end of the
+// input stop it, and a solve stopped so is refused rather than guessed.
+std::string EngineProtocol::solve(const Args& args)
+{
+    requireCount(args, 1, 1, "solve P");
+    const unsigned p = player(args[0]);
+    requireToMove(p);
+    const Position position = this->position();
+    if (!solver_) solver_ = std::make_unique<search::Solver>();
+    search::Solution solution;
+    SearchControl control;
+    view_->RunSearch(control, [&] { solution = solver_->solve(position, control); });
+    if (!solution.complete) throw Refused("not solved within the time limit");
+    const std::string move = solution.move.isPass() ? std::string("pass")
+                                                    : std::to_string(solution.move.x()) + " " +
+                                                          std::to_string(solution.move.y());
+    return success(move + " " + std::to_string(solution.margin));
+}
+
+// Every legal move of p with the final margin it leads to for p, each solved
+// on its own, so that those solved before the time runs out stay exact; the
+// others say "?".
+std::string EngineProtocol::analyse(const Args& args)
+{
+    requireCount(args, 1, 1, "analyse P");
+    const unsigned p = player(args[0]);
+    requireToMove(p);
+    const Position position = this->position();
+    if (!solver_) solver_ = std::make_unique<search::Solver>();
+    std::vector<std::pair<Move, std::optional<int>>> values;
+    for (const Move m : position.legalMoves(position.toMove()))
+        values.emplace_back(m, std::nullopt);
+    SearchControl control;
+    view_->RunSearch(control, [&] {
+        for (auto& [move, value] : values) {
+            if (control.stop) break;
+            const Position next = position.play(move);
+            if (next.isOver()) {
+                value = next.margin(position.toMove());
+                continue;
+            }
+            const search::Solution reply = solver_->solve(next, control);
+            if (!reply.complete) break;
+            // The reply's margin is the other side's, a pass of theirs included.
+            value = -reply.margin;
+        }
+    });
+    std::string text;
+    for (const auto& [move, value] : values) {
+        if (!text.empty()) text += " ";
+        text += std::to_string(move.x()) + " " + std::to_string(move.y()) + " " +
+                (value ? std::to_string(*value) : std::string("?"));
+    }
     return success(text);
 }
 

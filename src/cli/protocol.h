@@ -10,15 +10,19 @@
 
 #include "cli/protocolview.h"
 #include "engine/position/position.h"
+#include "engine/search/solver.h"
 #include "engine/settings.h"
 #include "engine/tgame.h"
 #include "play/gamehistory.h"
 
 // The engine behind a line protocol, one command a line: "boardsize N",
 // "clear_board", "setboard P CELLS", "play P X Y", "genmove P [LEVEL]",
-// "undo", "showboard", "nodes K", "seed S", "time S" and "quit". Every answer
-// is "= " and the result or "? " and a one-line message, closed by an empty
-// line. The game ends as soon as either side has no move, so there is no pass.
+// "undo", "showboard", "rules R", "solve P", "analyse P", "nodes K",
+// "seed S", "time S" and "quit". Every answer is "= " and the result or "? "
+// and a one-line message, closed by an empty line. Under the program's rule
+// the game ends as soon as either side has no move, so there is no pass;
+// under tournament rules ("rules tournament") a side without a move passes
+// by itself.
 class EngineProtocol {
 public:
     EngineProtocol();
@@ -39,8 +43,10 @@ public:
     // cuts the search short.
     void watchInput(EngineInput* input) { view_->input = input; }
     // The position of the game, and the node budget of the searching level.
-    Position position() const { return Position::from(game_); }
+    Position position() const { return Position::from(game_, game_.Rules); }
     std::uint64_t searchNodes() const { return game_.searchNodes(); }
+    // The game as it stands, for a protocol built on this one.
+    const TGame& game() const { return game_; }
 
 private:
     using Args = std::vector<std::string>;
@@ -52,6 +58,9 @@ private:
     std::string genmove(const Args& args);
     std::string undo(const Args& args);
     std::string showboard(const Args& args) const;
+    std::string rules(const Args& args);
+    std::string solve(const Args& args);
+    std::string analyse(const Args& args);
     std::string nodes(const Args& args);
     std::string seed(const Args& args);
     std::string time(const Args& args);
@@ -59,6 +68,8 @@ private:
 
     void newGame(unsigned size);
     bool gameOver() const;
+    // Refuses a solve for a side that is not to move, or of a game that is over.
+    void requireToMove(unsigned p) const;
     // Refuses a cell outside the current board.
     std::uint8_t coordinate(const std::string& token) const;
 
@@ -69,5 +80,7 @@ private:
     TGame game_{*view_};
     GameSettings settings_;
     GameHistory history_;
+    // Made with the first solve; one thread, as the searching level's moves.
+    std::unique_ptr<search::Solver> solver_;
     bool quit_ = false;
 };

@@ -116,7 +116,7 @@ unsigned TGame::bestCell(unsigned p, unsigned legal, unsigned skill, bool quiet)
 bool TGame::searchedCell(unsigned& cell)
 {
     if (Result != raw(GameResult::Open)) internalError();
-    const Position position = Position::from(*this);
+    const Position position = Position::from(*this, Rules);
     if (position.isOver()) internalError();
     std::vector<Move> order;
     for (const Move m : position.legalMoves(position.toMove()))

@@ -37,9 +37,11 @@ enum class MenuItem {
     Predloha3,
     PossibleCur,
     PossibleOpp,
+    Koneckdyhrnemethnout1,
+    Turnajovpravidla1,
 };
 
-constexpr int MenuItemCount = static_cast<int>(MenuItem::PossibleOpp) + 1;
+constexpr int MenuItemCount = static_cast<int>(MenuItem::Turnajovpravidla1) + 1;
 
 // The board image is a square of this many pixels on every board size; a cell
 // is this width div the board size.

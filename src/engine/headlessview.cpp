@@ -26,6 +26,7 @@ const Group Groups[] = {
     levelItems(1),
     levelItems(2),
     {MenuItem::Predloha1, MenuItem::Predloha2, MenuItem::Predloha3},
+    {MenuItem::Koneckdyhrnemethnout1, MenuItem::Turnajovpravidla1},
 };
 
 int index(MenuItem item)
@@ -38,7 +39,7 @@ HeadlessView::HeadlessView()
 {
     // The main window's start-up state.
     for (MenuItem item : {MenuItem::N8x8, MenuItem::clvspc, MenuItem::ClStart, MenuItem::nzk1,
-                          MenuItem::nzk2, MenuItem::Predloha1})
+                          MenuItem::nzk2, MenuItem::Predloha1, MenuItem::Koneckdyhrnemethnout1})
         checked_[index(item)] = true;
 }
 

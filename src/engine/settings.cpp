@@ -29,5 +29,6 @@ GameSettings GameSettings::fromMenus(const GameView& view)
     s.level1 = levelFromMenu(view, 1);
     s.level2 = levelFromMenu(view, 2);
     s.recording = view.IsChecked(MenuItem::Zaznam1);
+    s.rules = view.IsChecked(MenuItem::Turnajovpravidla1) ? RuleSet::Tournament : RuleSet::Tumbrik;
     return s;
 }

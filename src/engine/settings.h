@@ -18,8 +18,9 @@ enum class Starter : std::uint8_t {
 
 // What a new game is set up from, as one value: the window reads its menus
 // into it at every new game; the protocol and the benchmark build it
-// themselves. The defaults are the menus as the program starts. A rule set
-// and the way a move is confirmed join it here once the game has them.
+// themselves. The defaults are the menus as the program starts. The way the
+// computer's moves are confirmed is no setting of a new game: it takes effect
+// at once, in the game under way (play/autoplay.h).
 struct GameSettings {
     std::uint16_t boardSize = 8; // 8, 10 or 12
     GameKind gameType = GameKind::PersonVsComputer;
@@ -31,6 +32,8 @@ struct GameSettings {
     // "Obtížnost Počítače 2": the person's side in computer against computer.
     std::uint8_t level2 = 1;
     bool recording = false;
+    // "Nastavení › Pravidla": the program's end rule unless "Turnajová pravidla".
+    RuleSet rules = RuleSet::Tumbrik;
 
     // The check marks as NewGame reads them: the first checked item of each
     // group, and where none is, 12 x 12, person against person, the person

@@ -78,6 +78,7 @@ void TGame::NewGame(const GameSettings& settings)
     CurrentPlayer = raw(Player::First);
     GameType = raw(GameKind::PersonVsPerson);
     Recording = settings.recording;
+    Rules = settings.rules;
     GameType = raw(settings.gameType);
     HumanPlayer = CurrentPlayer;
     if (settings.gameType == GameKind::PersonVsComputer) {
@@ -95,6 +96,15 @@ void TGame::NewGame(const GameSettings& settings)
 void TGame::CheckEnd()
 {
     Busy = true;
+    if (Rules == RuleSet::Tournament && (LegalCount[1] > 0 || LegalCount[2] > 0)) {
+        const unsigned p = checkedPlayer(CurrentPlayer);
+        if (LegalCount[p] == 0) {
+            filePass(p);
+            CurrentPlayer = static_cast<std::uint8_t>(3 - p);
+            Draw();
+        }
+        return;
+    }
     if (LegalCount[1] > 0 && LegalCount[2] > 0) return;
     if (StoneCount[1] > StoneCount[2])
         Result = raw(GameResult::FirstWins);
@@ -102,6 +112,19 @@ void TGame::CheckEnd()
         Result = raw(GameResult::SecondWins);
     else
         Result = raw(GameResult::Draw);
+}
+
+unsigned TGame::FinalCount(unsigned p) const
+{
+    const unsigned player = checkedPlayer(p);
+    const unsigned stones = StoneCount[player];
+    if (Rules != RuleSet::Tournament || Result != player) return stones;
+    return BoardSize * BoardSize - StoneCount[3 - player];
+}
+
+bool TGame::ForcedPass() const
+{
+    return Rules == RuleSet::Tournament && lastMove() && lastMove()->move.isPass();
 }
 
 bool TGame::IsConsistent() const

@@ -50,6 +50,8 @@ public:
     PerPlayer<std::uint8_t> Skill;
     std::uint8_t GameType = 0;
     CellPos PressCell;
+    // Taken from the settings by NewGame; SetUpStones keeps it.
+    RuleSet Rules = RuleSet::Tumbrik;
 
     // Game state and new game
     void Init();
@@ -76,10 +78,18 @@ public:
     void MouseUpAt(std::int32_t X, std::int32_t Y);
     void PlayTurn(std::uint8_t x, std::uint8_t y);
     void TryHumanMove(std::uint8_t x, std::uint8_t y);
+    // Under tournament rules a person may not pass while a move is open: the
+    // rules pass for a side that has none.
     void PassTurn();
     // A pass of whoever is to move, as a game read from a file may hold one;
     // PassTurn passes only a person's turn.
     void PlayPass();
+    // p's stones, and once p has won under tournament rules the empty cells
+    // too, as the final count gives them.
+    unsigned FinalCount(unsigned p) const;
+    // Under tournament rules the last move was a pass that the rules made,
+    // so the status panel says who had no move.
+    bool ForcedPass() const;
 
     // Computer player
     void ComputerMove();

@@ -52,6 +52,10 @@ void TGame::TryHumanMove(std::uint8_t x, std::uint8_t y)
 
 void TGame::PassTurn()
 {
+    if (Rules == RuleSet::Tournament && LegalCount[checkedPlayer(CurrentPlayer)] > 0) {
+        Draw();
+        return;
+    }
     if (GameType == raw(GameKind::PersonVsPerson) ||
         (GameType == raw(GameKind::PersonVsComputer) && CurrentPlayer == HumanPlayer)) {
         filePass(checkedPlayer(CurrentPlayer));

@@ -31,7 +31,8 @@ QString clipboardSource()
 }
 
 // The message for a game that cannot be read or played, `source` first.
-QString faultText(const NotationError& e, const QString& source, bool moveString)
+QString faultText(const NotationError& e, const QString& source, bool moveString,
+                  RuleSet rules = RuleSet::Tumbrik)
 {
     const QString number = QString::number(e.moveNumber());
     const QString token = QString::fromUtf8(e.token());
@@ -64,6 +65,12 @@ QString faultText(const NotationError& e, const QString& source, bool moveString
         return QCoreApplication::translate("GameFile", "%1: tah č. %2 (%3) pravidla nedovolují")
             .arg(source, number, token);
     case Kind::GameOver:
+        if (rules == RuleSet::Tournament)
+            return QCoreApplication::translate(
+                       "GameFile",
+                       "%1: tah č. %2 (%3) přichází po konci hry; hra končí, když nemůže táhnout "
+                       "ani jeden z hráčů")
+                .arg(source, number, token);
         return QCoreApplication::translate(
                    "GameFile",
                    "%1: tah č. %2 (%3) přichází po konci hry; hra končí, jakmile jeden z hráčů "
@@ -95,7 +102,7 @@ std::string GameFile::ggfText(const TGame& game, const Names& boxes, const QDate
     ggf.black = nameOf(game, 1, boxes.first);
     ggf.white = nameOf(game, 2, boxes.second);
     if (game.Result != raw(GameResult::Open))
-        ggf.blackMargin = int(game.StoneCount[1]) - int(game.StoneCount[2]);
+        ggf.blackMargin = int(game.FinalCount(1)) - int(game.FinalCount(2));
     for (const GameMove& m : game.moves())
         ggf.moves.push_back(m.move);
     // Servers keep one game a line.
@@ -134,6 +141,8 @@ QString GameFile::moveString(const TGame& game)
             "Zápis tahů je jen pro desku 8 × 8; partii uložte příkazem „Uložit partii…“"));
     std::vector<Move> moves;
     for (const GameMove& m : game.moves()) {
+        // Tournament rules make their passes themselves, as the string's readers do.
+        if (m.move.isPass() && game.Rules == RuleSet::Tournament) continue;
         if (m.move.isPass())
             fail(QCoreApplication::translate(
                 "GameFile",
@@ -166,6 +175,6 @@ ReplayedGame GameFile::replay(TGame& shown, GameSettings settings, const Game& g
     try {
         return replayGame(shown, settings, game.moves);
     } catch (const NotationError& e) {
-        fail(faultText(e, game.source, false));
+        fail(faultText(e, game.source, false, settings.rules));
     }
 }

@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -33,6 +34,7 @@
 #include "dialogs/aboutbox.h"
 #include "dialogs/helpwindow.h"
 #include "engine/levels.h"
+#include "mainwindow/delaydialog.h"
 #include "mainwindow/gamefile.h"
 #include "mainwindow/menusettings.h"
 #include "mainwindow/recordfile.h"
@@ -84,6 +86,25 @@ QString turnLine(unsigned player)
     return QCoreApplication::translate("TForm1", "Na řadě je hráč %1").arg(QString::number(player));
 }
 
+// Tournament rules pass for a side without a move; the line says who had none.
+QString statusLine(const TGame& game, unsigned shownTurn)
+{
+    if (!game.ForcedPass()) return turnLine(shownTurn);
+    return QCoreApplication::translate("TForm1", "Hráč %1 nemá tah, hraje hráč %2")
+        .arg(QString::number(raw(game.lastMove()->player)), QString::number(game.CurrentPlayer));
+}
+
+// The status panel's fixed width holds the turn line in the form's font; a
+// longer line (a pass named in English, say) takes a smaller size, never two lines.
+void setOneLine(QLabel* label, const QString& text)
+{
+    int size = 11;
+    while (size > 7 && QFontMetrics(formFont(size)).horizontalAdvance(text) > label->width())
+        --size;
+    label->setFont(formFont(size));
+    label->setText(text);
+}
+
 QString resultText(std::uint8_t result)
 {
     switch (static_cast<GameResult>(result)) {
@@ -115,6 +136,7 @@ TForm1::TForm1(QWidget* parent)
     setUpWindow();
     setUpMenus();
     connectHandlers();
+    setUpPlay();
     connect(this, &TForm1::moveEnded, this, [this] {
         requests_.runWaiting();
         updateHistoryActions();
@@ -168,6 +190,8 @@ void TForm1::setUpMenus()
         {MenuItem::Predloha3, ui->Predloha3},
         {MenuItem::PossibleCur, ui->PossibleCur},
         {MenuItem::PossibleOpp, ui->PossibleOpp},
+        {MenuItem::Koneckdyhrnemethnout1, ui->Koneckdyhrnemethnout1},
+        {MenuItem::Turnajovpravidla1, ui->Turnajovpravidla1},
     };
     for (const auto& [item, action] : items)
         items_[static_cast<std::size_t>(item)] = action;
@@ -178,6 +202,7 @@ void TForm1::setUpMenus()
         {ui->ClStart, ui->PcStart, ui->RandomStart},
         {ui->Automaticky1, ui->Klvesa1, ui->Poasovprodlev1},
         {ui->Predloha1, ui->Predloha2, ui->Predloha3},
+        {ui->Koneckdyhrnemethnout1, ui->Turnajovpravidla1},
     };
     for (const auto& members : groups) {
         auto* group = new QActionGroup(this);
@@ -186,7 +211,6 @@ void TForm1::setUpMenus()
             group->addAction(action);
     }
     setUpLevelMenus();
-    ui->Zpsobpotvrzen1->menuAction()->setEnabled(false);
     menuBar()->installEventFilter(this);
     ui->Znovu1->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
@@ -220,8 +244,9 @@ void TForm1::connectHandlers()
     connect(ui->Novhra1, &QAction::triggered, this, &TForm1::Reset);
     connect(ui->Zpttah1, &QAction::triggered, this, &TForm1::Zpttah1Click);
     connect(ui->Znovu1, &QAction::triggered, this, &TForm1::Znovu1Click);
-    for (QAction* action : {ui->N8x8, ui->N10x10, ui->N12x12, ui->ClStart, ui->PcStart,
-                            ui->RandomStart, ui->Automaticky1, ui->Klvesa1})
+    for (QAction* action :
+         {ui->N8x8, ui->N10x10, ui->N12x12, ui->ClStart, ui->PcStart, ui->RandomStart,
+          ui->Automaticky1, ui->Klvesa1, ui->Koneckdyhrnemethnout1, ui->Turnajovpravidla1})
         connect(action, &QAction::triggered, this, [this, action] { SetItemClick(action); });
     connect(ui->clvscl, &QAction::triggered, this, [this] { clvsclClick(ui->clvscl); });
     connect(ui->clvspc, &QAction::triggered, this, [this] { clvspcClick(ui->clvspc); });
@@ -300,11 +325,12 @@ void TForm1::setTestMenusEnabled(bool enabled)
 
 void TForm1::UpdateStatus()
 {
-    ui->StaticText1->setText(QString::number(game_.StoneCount[1]));
-    ui->StaticText2->setText(QString::number(game_.StoneCount[2]));
+    // Once the game is over tournament rules give the empty cells to the winner.
+    ui->StaticText1->setText(QString::number(game_.FinalCount(1)));
+    ui->StaticText2->setText(QString::number(game_.FinalCount(2)));
     if (!game_.Busy) {
         shownTurn_ = game_.CurrentPlayer;
-        ui->StaticText3->setText(turnLine(shownTurn_));
+        setOneLine(ui->StaticText3, statusLine(game_, shownTurn_));
         return;
     }
     if (game_.Result == raw(GameResult::Open)) return;
@@ -326,11 +352,23 @@ void TForm1::newGame()
     game_.Draw();
     updateHistoryActions();
     UpdateStatus();
+    autoPlay_.resume();
+    scheduleAutoMove();
 }
 
 void TForm1::afterMove(std::function<void()> request)
 {
-    requests_.add(Request::TestRun, std::move(request));
+    requests_.add(Request::TestRun, [this, request = std::move(request)] {
+        // The run's games are not the window's: the computer moves on its own
+        // again only once the run is over.
+        ++testRequests_;
+        const auto over = qScopeGuard([this] {
+            --testRequests_;
+            scheduleAutoMove();
+        });
+        giveUpAutoMove();
+        request();
+    });
 }
 
 void TForm1::Image1MouseDown(Qt::MouseButton, QPoint pos)
@@ -350,6 +388,8 @@ template <typename Turn> void TForm1::takeTurn(Turn turn)
         UpdateStatus();
         return;
     }
+    // A move of the computer that was due waits for this turn's outcome.
+    giveUpAutoMove();
     GameHistory::Entry before = currentEntry();
     {
         const RequestQueue::Scope scope(requests_, RequestQueue::Part::Turn);
@@ -359,12 +399,14 @@ template <typename Turn> void TForm1::takeTurn(Turn turn)
     updateHistoryActions();
     emit moveEnded();
     UpdateStatus();
+    scheduleAutoMove();
 }
 
 void TForm1::Image1MouseUp(Qt::MouseButton button, QPoint pos)
 {
     showingErrors(this, [this, button, pos] {
         if (button == Qt::LeftButton) {
+            if (pausedOrResumed(false)) return;
             takeTurn([this, pos] { game_.MouseUpAt(pos.x(), pos.y()); });
         } else if (button == Qt::RightButton) {
             // Passing in the middle of a move would hand over a board that is
@@ -381,19 +423,18 @@ void TForm1::passTurn()
     history_.noteStep(std::move(before), game_);
     updateHistoryActions();
     UpdateStatus();
+    scheduleAutoMove();
 }
 
 bool TForm1::computerToMove() const
 {
-    return game_.GameType == raw(GameKind::ComputerVsComputer) ||
-           (game_.GameType == raw(GameKind::PersonVsComputer) &&
-            game_.CurrentPlayer != game_.HumanPlayer);
+    return ::computerToMove(game_);
 }
 
-void TForm1::FormKeyPress(QChar)
+void TForm1::FormKeyPress(QChar, bool autoRepeat)
 {
-    if (computerToMove())
-        showingErrors(this, [this] { takeTurn([this] { game_.PlayTurn(0, 0); }); });
+    if (!computerToMove() || pausedOrResumed(autoRepeat)) return;
+    showingErrors(this, [this] { takeTurn([this] { game_.PlayTurn(0, 0); }); });
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event)
@@ -401,11 +442,7 @@ void TForm1::keyPressEvent(QKeyEvent* event)
     // The keys of "Zpět tah" and "Znovu" stay theirs while the commands are
     // unavailable: they never make the computer move.
     if (isHistoryShortcut(*event)) return;
-    if (!isCharacterKey(*event)) {
-        QMainWindow::keyPressEvent(event);
-        return;
-    }
-    FormKeyPress(event->text().front());
+    if (!boardKey(*event)) QMainWindow::keyPressEvent(event);
 }
 
 bool TForm1::isCharacterKey(const QKeyEvent& event) const
@@ -421,14 +458,238 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     if (watched == menuBar() && event->type() == QEvent::KeyPress &&
         !QApplication::activePopupWidget()) {
         const auto& key = static_cast<const QKeyEvent&>(*event);
-        if (isCharacterKey(key) && !isHistoryShortcut(key)) {
+        if ((isCharacterKey(key) || cursorStep(key)) && !isHistoryShortcut(key)) {
             QKeyEvent letGo(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
             QCoreApplication::sendEvent(menuBar(), &letGo);
-            FormKeyPress(key.text().front());
+            boardKey(key);
             return true;
         }
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::setUpPlay()
+{
+    // The delay is kept with its item, where the settings file finds it.
+    ui->Poasovprodlev1->setData(AutoPlay::DefaultDelayMs);
+    autoTimer_.setSingleShot(true);
+    // The delay is the player's choice: kept to the millisecond, not to 5 %.
+    autoTimer_.setTimerType(Qt::PreciseTimer);
+    connect(&autoTimer_, &QTimer::timeout, this, &TForm1::autoMoveDue);
+    // Also a mark set by code takes effect at once; only a choice asks for a delay.
+    for (QAction* mode : {ui->Automaticky1, ui->Klvesa1, ui->Poasovprodlev1})
+        connect(mode, &QAction::toggled, this, [this](bool checked) {
+            if (checked) confirmationChosen();
+        });
+    connect(ui->Poasovprodlev1, &QAction::triggered, this, &TForm1::Poasovprodlev1Click);
+    setUpWindowKeys();
+}
+
+// Ctrl+N, F1 and F10 belong to the window, not to menu items, so that the
+// menus show no key beside their items. Ctrl+N, like Alt+F4, does nothing
+// while "Hra" is locked.
+void TForm1::setUpWindowKeys()
+{
+    for (QAction* key : {ui->newGameKey, ui->helpKey, ui->menuKey})
+        key->setShortcutContext(Qt::WindowShortcut);
+    connect(ui->newGameKey, &QAction::triggered, this, [this] {
+        if (ui->Hra1->menuAction()->isEnabled()) ui->Novhra1->trigger();
+    });
+    connect(ui->helpKey, &QAction::triggered, ui->Pravidlahry1, &QAction::trigger);
+    connect(ui->menuKey, &QAction::triggered, this, &TForm1::openMenuBar);
+}
+
+// As the arrow keys open a menu of the bar: its first item is the active one.
+void TForm1::openMenuBar()
+{
+    for (QAction* menu : menuBar()->actions()) {
+        if (!menu->menu() || !menu->isEnabled() || !menu->isVisible()) continue;
+        menuBar()->setActiveAction(menu);
+        for (QAction* item : menu->menu()->actions()) {
+            if (!item->isSeparator() && item->isEnabled() && item->isVisible()) {
+                menu->menu()->setActiveAction(item);
+                break;
+            }
+        }
+        return;
+    }
+}
+
+bool TForm1::boardKey(const QKeyEvent& event)
+{
+    if (const std::optional<BoardCursor::Step> step = cursorStep(event)) {
+        moveCursor(*step);
+        return true;
+    }
+    if (!isCharacterKey(event)) return false;
+    // Held down, Enter or Space sets one stone, and the repeats nothing after it.
+    if (isPlacingKey(event) && (personToMove() || event.isAutoRepeat())) {
+        if (!event.isAutoRepeat()) setStoneAtCursor();
+        return true;
+    }
+    FormKeyPress(event.text().front(), event.isAutoRepeat());
+    return true;
+}
+
+std::optional<BoardCursor::Step> TForm1::cursorStep(const QKeyEvent& event)
+{
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return std::nullopt;
+    switch (event.key()) {
+    case Qt::Key_Left:
+        return BoardCursor::Step::Left;
+    case Qt::Key_Right:
+        return BoardCursor::Step::Right;
+    case Qt::Key_Up:
+        return BoardCursor::Step::Up;
+    case Qt::Key_Down:
+        return BoardCursor::Step::Down;
+    default:
+        return std::nullopt;
+    }
+}
+
+bool TForm1::isPlacingKey(const QKeyEvent& event)
+{
+    const int key = event.key();
+    return (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) &&
+           !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
+bool TForm1::personToMove() const
+{
+    return game_.GameType == raw(GameKind::PersonVsPerson) ||
+           (game_.GameType == raw(GameKind::PersonVsComputer) &&
+            game_.CurrentPlayer == game_.HumanPlayer);
+}
+
+std::optional<TGame::CellPos> TForm1::cursorCell() const
+{
+    return cursor_.cell(game_.BoardSize);
+}
+
+void TForm1::moveCursor(BoardCursor::Step step)
+{
+    if (testRunning()) return;
+    cursor_.move(step, game_.BoardSize);
+    redraw();
+}
+
+// As a click on the cell would: a stone where the person may play, nothing
+// elsewhere, and the result again after the end.
+void TForm1::setStoneAtCursor()
+{
+    const std::optional<TGame::CellPos> cell = cursorCell();
+    if (!cell) return;
+    const auto x = static_cast<std::uint8_t>(cell->x);
+    const auto y = static_cast<std::uint8_t>(cell->y);
+    showingErrors(this, [this, x, y] { takeTurn([this, x, y] { game_.PlayTurn(x, y); }); });
+}
+
+Confirmation TForm1::confirmation() const
+{
+    if (ui->Automaticky1->isChecked()) return Confirmation::Automatic;
+    if (ui->Poasovprodlev1->isChecked()) return Confirmation::Delay;
+    return Confirmation::Key;
+}
+
+void TForm1::setConfirmation(Confirmation mode)
+{
+    switch (mode) {
+    case Confirmation::Automatic:
+        ui->Automaticky1->setChecked(true);
+        break;
+    case Confirmation::Key:
+        ui->Klvesa1->setChecked(true);
+        break;
+    case Confirmation::Delay:
+        ui->Poasovprodlev1->setChecked(true);
+        break;
+    }
+}
+
+int TForm1::autoDelayMs() const
+{
+    return ui->Poasovprodlev1->data().toInt();
+}
+
+bool TForm1::setAutoDelayMs(int ms)
+{
+    if (!AutoPlay::validDelay(ms)) return false;
+    ui->Poasovprodlev1->setData(ms);
+    scheduleAutoMove();
+    return true;
+}
+
+void TForm1::confirmationChosen()
+{
+    autoPlay_.resume();
+    scheduleAutoMove();
+}
+
+void TForm1::Poasovprodlev1Click()
+{
+    SetItemClick(ui->Poasovprodlev1);
+    // Nothing moves while the delay is being chosen; a cancel keeps the
+    // delay shown.
+    giveUpAutoMove();
+    showingErrors(this, [this] {
+        if (!delayDialog_) delayDialog_ = new DelayDialog(this);
+        if (const std::optional<int> ms = delayDialog_->ask(autoDelayMs())) setAutoDelayMs(*ms);
+    });
+    scheduleAutoMove();
+}
+
+void TForm1::scheduleAutoMove()
+{
+    giveUpAutoMove();
+    // A closed window, a test run's games and a move under way get none; the
+    // move's turn asks again when it ends.
+    if (!isVisible() || testRunning() || testRequests_ > 0 || requests_.moveInProgress()) return;
+    const std::optional<int> wait = autoPlay_.waitFor(confirmation(), autoDelayMs(), game_);
+    if (!wait) return;
+    autoPlay_.arm();
+    autoTimer_.start(*wait);
+}
+
+void TForm1::giveUpAutoMove()
+{
+    autoTimer_.stop();
+    autoPlay_.giveUp();
+}
+
+// The move waits, like every request, for a move under way; by the time it
+// runs, what it was armed for may be gone.
+void TForm1::autoMoveDue()
+{
+    const std::uint64_t ticket = autoPlay_.pendingTicket();
+    requests_.add(Request::AutoMove, [this, ticket] { autoMove(ticket); });
+}
+
+void TForm1::autoMove(std::uint64_t ticket)
+{
+    if (!autoPlay_.isPending(ticket)) return;
+    autoPlay_.giveUp();
+    if (!isVisible() || testRunning() || !autoPlay_.waitFor(confirmation(), autoDelayMs(), game_))
+        return;
+    takeTurn([this] { game_.PlayTurn(0, 0); });
+}
+
+bool TForm1::pausedOrResumed(bool autoRepeat)
+{
+    switch (autoPlay_.input(confirmation(), game_, autoRepeat)) {
+    case AutoPlay::Input::Move:
+        return false;
+    case AutoPlay::Input::Paused:
+        giveUpAutoMove();
+        return true;
+    case AutoPlay::Input::Resumed:
+        scheduleAutoMove();
+        return true;
+    case AutoPlay::Input::Nothing:
+        return true;
+    }
+    return false;
 }
 
 void TForm1::SetItemClick(QObject* sender)
@@ -610,6 +871,8 @@ void TForm1::applyMenuSettings(const MenuSettings& settings)
 {
     const bool sounding = ui->Zvuk1->isChecked();
     setMenus(*this, settings);
+    // Another delay under the same mode takes effect at once, as a new mode does.
+    scheduleAutoMove();
     if (ui->clvscl->isChecked())
         clvsclClick(nullptr);
     else if (ui->pcvspc->isChecked())
@@ -685,6 +948,7 @@ void TForm1::closeEvent(QCloseEvent* event)
             requests_.add(Request::Close, [this] { this->close(); });
         return;
     }
+    giveUpAutoMove();
     FormClose();
     event->accept();
 }
@@ -732,11 +996,12 @@ void TForm1::restoreEntry(GameHistory::Entry entry)
 {
     GameHistory::restoreState(game_, std::move(entry.game));
     shownTurn_ = entry.shownTurn;
-    ui->StaticText3->setText(turnLine(shownTurn_));
+    setOneLine(ui->StaticText3, turnLine(shownTurn_));
     SetGaugePosition(0);
     game_.Draw();
     updateHistoryActions();
     UpdateStatus();
+    scheduleAutoMove();
 }
 
 bool TForm1::historyAvailable() const
@@ -777,6 +1042,8 @@ void TForm1::showEvent(QShowEvent* event)
                 Qt::QueuedConnection);
     }
     QMainWindow::showEvent(event);
+    // Shown again after a quiet test run, or at start with the computer to move.
+    scheduleAutoMove();
 }
 
 BoardLook TForm1::look() const
@@ -817,9 +1084,15 @@ void TForm1::Draw(const TGame& game)
     if (QuietRun()) return;
     ui->Image1->matchPixelRatio(BufImage);
     renderBoard(bufCanvas_, game, look(), dottedStone(game));
+    // A test run's games are not the person's: no cursor over them.
+    const std::optional<TGame::CellPos> cursor =
+        testRunning() ? std::nullopt : cursor_.cell(game.BoardSize);
+    if (cursor) renderCursor(bufCanvas_, game, *cursor);
     const QRect whole(0, 0, ui->Image1->width(), ui->Image1->height());
     ui->Image1->canvas().copyRect(whole, bufCanvas_, whole);
     ui->Image1->setShownBoard(shownBoard(game));
+    // A new board has no current cell for screen readers; the cursor gives it one.
+    if (cursor) ui->Image1->setCurrentCell(QPoint(cursor->x, cursor->y));
     ui->Image1->repaint();
 }
 

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QPoint>
 #include <QString>
+#include <QTimer>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -19,12 +20,16 @@
 #include "engine/tgame.h"
 #include "mainwindow/canvas.h"
 #include "mainwindow/renderer.h"
+#include "play/autoplay.h"
+#include "play/boardcursor.h"
 #include "play/gamehistory.h"
 #include "play/requestqueue.h"
 #include "sound/soundplayer.h"
 
 class QAction;
+class QKeyEvent;
 class QObject;
+class DelayDialog;
 class TForm3;
 class TForm5;
 class TestRunWindow;
@@ -82,7 +87,10 @@ public:
     void Reset();
     void Image1MouseDown(Qt::MouseButton button, QPoint pos);
     void Image1MouseUp(Qt::MouseButton button, QPoint pos);
-    void FormKeyPress(QChar key);
+    // A key held down repeats: under "Klávesa" every repeat moves the
+    // computer, as it always did, but a repeat never pauses or resumes
+    // computers that move on their own.
+    void FormKeyPress(QChar key, bool autoRepeat = false);
     // The sender's mark is set when it is a menu item; nothing else happens.
     void SetItemClick(QObject* sender);
     void clvsclClick(QObject* sender);
@@ -109,6 +117,21 @@ public:
     void Zpttah1Click();
     void Znovu1Click();
     void Vyznaitposledntah1Click();
+    // "Po časové prodlevě...": asks for the delay, the one now offered first.
+    void Poasovprodlev1Click();
+
+    // "Způsob potvrzení": the mode is its checked radio item, and choosing
+    // one takes effect at once. The delay of "Po časové prodlevě..." is
+    // kept here, in milliseconds; a delay outside AutoPlay's bounds is
+    // refused and the old one kept.
+    Confirmation confirmation() const;
+    void setConfirmation(Confirmation mode);
+    int autoDelayMs() const;
+    bool setAutoDelayMs(int ms);
+    // A move of the computer on its own is pending: its timer runs.
+    bool autoMovePending() const { return autoTimer_.isActive(); }
+    // The cell of the keyboard's cursor, if it is shown on this board.
+    std::optional<TGame::CellPos> cursorCell() const;
     // "Uložit partii…" and "Načíst partii…": the game with its moves in a GGF
     // file; a loaded game replaces the one on the board as a new game does.
     void Uloitpartii1Click();
@@ -196,6 +219,31 @@ private:
     // A key that produces a character, as FormKeyPress takes it.
     bool isCharacterKey(const QKeyEvent& event) const;
 
+    // Keyboard play: the arrows move the cursor, Enter and Space set a stone
+    // there in a person's turn, and the other keys go to FormKeyPress.
+    // False for a key that is not the board's.
+    bool boardKey(const QKeyEvent& event);
+    static std::optional<BoardCursor::Step> cursorStep(const QKeyEvent& event);
+    static bool isPlacingKey(const QKeyEvent& event);
+    bool personToMove() const;
+    void moveCursor(BoardCursor::Step step);
+    void setStoneAtCursor();
+    void setUpPlay();
+    void setUpWindowKeys();
+    void openMenuBar();
+
+    // The computer's moves of its own. Whatever changes the game or the
+    // mode asks here afresh: a move that was pending is given up, and a new
+    // one armed if the game now wants one.
+    void scheduleAutoMove();
+    void giveUpAutoMove();
+    void autoMoveDue();
+    void autoMove(std::uint64_t ticket);
+    void confirmationChosen();
+    // A click on the board or a character key in computer against computer
+    // moving on its own pauses or resumes it; true when it did.
+    bool pausedOrResumed(bool autoRepeat);
+
     Ui::TForm1* ui;
     Canvas bufCanvas_;
     TGame game_;
@@ -209,6 +257,12 @@ private:
     // The player whom the turn line names; it keeps its text at the end of a game.
     std::uint8_t shownTurn_ = 0;
     bool centred_ = false;
+    BoardCursor cursor_;
+    AutoPlay autoPlay_;
+    QTimer autoTimer_;
+    // The test window's start or stop is being carried out.
+    int testRequests_ = 0;
+    DelayDialog* delayDialog_ = nullptr;
     // Where the settings file puts the window when it is first shown, and what
     // the start-up has to tell then.
     std::optional<QPoint> savedPosition_;

@@ -8,17 +8,15 @@
 #include <optional>
 
 #include "engine/settings.h"
+#include "play/autoplay.h"
 
 class QWidget;
-
-// How a person's move is confirmed: the radio items of "Způsob potvrzení".
-enum class Confirmation : std::uint8_t { Automatic, Key, Delay };
 
 // Every setting of the main window's menus as "Uložit nastavení" keeps it,
 // and where the window stands. The defaults are the menus as the program
 // starts, with no place of its own for the window.
 struct MenuSettings {
-    // Board size, game type, who starts, both levels, recording.
+    // Board size, game type, who starts, both levels, recording, the rules.
     GameSettings game;
     // 1 "Předloha 1", 2 "Předloha2", 3 "Předloha 3 – vysoký kontrast".
     unsigned look = 1;
@@ -27,8 +25,10 @@ struct MenuSettings {
     // "Vyznačit poslední tah".
     bool lastMove = false;
     bool sound = false;
-    Confirmation confirmation = Confirmation::Automatic;
-    // The delay of "Po časové prodlevě..." belongs here, beside its mode.
+    // "Způsob potvrzení", and the delay of "Po časové prodlevě..." in
+    // milliseconds, kept as the data of that item.
+    Confirmation confirmation = Confirmation::Key;
+    int delayMs = AutoPlay::DefaultDelayMs;
     // The left and top of the window's frame.
     std::optional<QPoint> position;
 };

@@ -190,3 +190,21 @@ void renderBoard(Canvas& canvas, const TGame& game, const BoardLook& look,
     }
     if (lastStone) drawLastStoneDot(canvas, game, *lastStone);
 }
+
+void renderCursor(Canvas& canvas, const TGame& game, TGame::CellPos cell)
+{
+    if (cell.x >= game.BoardSize || cell.y >= game.BoardSize) return;
+    const TColor pen = canvas.penColor();
+    const BrushStyle style = canvas.brushStyle();
+    const int c = game.CellSize;
+    const int l = cell.x * c;
+    const int t = cell.y * c;
+    canvas.setBrushStyle(BrushStyle::Clear);
+    canvas.setPenColor(CursorOuter);
+    canvas.rectangle(l, t, l + c + 1, t + c + 1);
+    canvas.setPenColor(CursorInner);
+    canvas.rectangle(l + 1, t + 1, l + c, t + c);
+    canvas.rectangle(l + 2, t + 2, l + c - 1, t + c - 1);
+    canvas.setPenColor(pen);
+    canvas.setBrushStyle(style);
+}

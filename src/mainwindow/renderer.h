@@ -30,3 +30,11 @@ constexpr TColor Player2 = 0xFFFFFF;
 // The stone of lastStone, if any, carries the last-move dot.
 void renderBoard(Canvas& canvas, const TGame& game, const BoardLook& look,
                  std::optional<TGame::CellPos> lastStone = std::nullopt);
+
+// The keyboard's cursor, drawn over the board: a frame around the cell, one
+// pixel black on its edge and two yellow inside it. One of the two stands out
+// from the ground, the stones and the hints of every look. The canvas keeps
+// its state, so the stones of the next drawing are outlined as without it.
+constexpr TColor CursorOuter = 0x000000;
+constexpr TColor CursorInner = 0x00FFFF; // RGB 255, 255, 0
+void renderCursor(Canvas& canvas, const TGame& game, TGame::CellPos cell);

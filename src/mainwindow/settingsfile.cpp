@@ -18,6 +18,7 @@
 #include "common/textfile.h"
 #include "engine/levels.h"
 #include "files/regularfile.h"
+#include "play/delaytext.h"
 
 namespace {
 // A settings file is a few hundred bytes; anything much larger is no settings file.
@@ -27,6 +28,7 @@ constexpr qint64 MaxSettingsSize = 64 * 1024;
 const std::array<const char*, 3> GameTypeWords = {"personVsPerson", "personVsComputer",
                                                   "computerVsComputer"};
 const std::array<const char*, 3> StarterWords = {"person", "computer", "random"};
+const std::array<const char*, 2> RuleWords = {"tumbrik", "tournament"};
 const std::array<const char*, 3> ConfirmationWords = {"automatic", "key", "delay"};
 
 const char* word(bool value)
@@ -147,6 +149,8 @@ std::string SettingsFile::text(const MenuSettings& s)
     line("level1", std::to_string(g.level1));
     line("level2", std::to_string(g.level2));
     line("recording", word(g.recording));
+    // Written only when chosen, so a file of the program's own rule stays as it always was.
+    if (g.rules != RuleSet::Tumbrik) line("ruleSet", RuleWords.at(raw(g.rules)));
     t += "\n[view]\n";
     line("look", std::to_string(s.look));
     line("possibleMoves", word(s.possibleCur));
@@ -156,6 +160,8 @@ std::string SettingsFile::text(const MenuSettings& s)
     line("enabled", word(s.sound));
     t += "\n[confirmation]\n";
     line("mode", ConfirmationWords.at(static_cast<unsigned>(s.confirmation)));
+    // In seconds, as the dialog asks for it.
+    line("delay", delayText(s.delayMs, '.'));
     if (s.position) {
         t += "\n[window]\n";
         line("x", std::to_string(s.position->x()));
@@ -193,6 +199,9 @@ std::optional<MenuSettings> SettingsFile::fromText(std::string_view text)
         take(v, "game/level2", levelIn, [&](long n) { g.level2 = static_cast<std::uint8_t>(n); }) &&
         take(v, "game/recording", boolean, [&](bool b) { g.recording = b; }) &&
         take(
+            v, "game/ruleSet", [](std::string_view t) { return indexOf(t, RuleWords); },
+            [&](unsigned i) { g.rules = static_cast<RuleSet>(i); }) &&
+        take(
             v, "view/look", [](std::string_view t) { return numberIn(t, 1, 3); },
             [&](long n) { s.look = static_cast<unsigned>(n); }) &&
         take(v, "view/possibleMoves", boolean, [&](bool b) { s.possibleCur = b; }) &&
@@ -203,6 +212,14 @@ std::optional<MenuSettings> SettingsFile::fromText(std::string_view text)
             v, "confirmation/mode",
             [](std::string_view t) { return indexOf(t, ConfirmationWords); },
             [&](unsigned i) { s.confirmation = static_cast<Confirmation>(i); }) &&
+        take(
+            v, "confirmation/delay",
+            [](std::string_view t) -> std::optional<int> {
+                const DelayInput delay = readDelay(t);
+                if (delay.status != DelayInput::Status::Ok) return std::nullopt;
+                return delay.ms;
+            },
+            [&](int ms) { s.delayMs = ms; }) &&
         take(
             v, "window/x", [](std::string_view t) { return numberIn(t, -Far, Far); },
             [&](long n) { x = n; }) &&

@@ -48,16 +48,27 @@ ReplayedGame replayGame(TGame& shown, const GameSettings& settings, const std::v
     GameHistory history;
     std::uint8_t shownTurn = game.CurrentPlayer;
     unsigned number = 0;
+    // Moves of the game that the list has matched; under tournament rules the
+    // game passes by itself, and a list may hold that pass or leave it out.
+    std::size_t matched = 0;
     for (const Move m : moves) {
         ++number;
         const unsigned size = game.BoardSize;
+        if (game.moves().size() > matched) {
+            matched = game.moves().size();
+            if (m.isPass()) continue;
+        }
         if (!gameOpen(game))
             throw NotationError(NotationError::Kind::GameOver, "A move after the end of the game",
+                                number, moveText(m, size));
+        if (m.isPass() && game.Rules == RuleSet::Tournament)
+            throw NotationError(NotationError::Kind::IllegalMove, "A pass while a move is open",
                                 number, moveText(m, size));
         if (!m.isPass() && (m.x() >= size || m.y() >= size ||
                             !(game.Board(m.x(), m.y()) & markOf(game.CurrentPlayer))))
             throw NotationError(NotationError::Kind::IllegalMove, "A move against the rules",
                                 number, moveText(m, size));
+        const std::size_t made = game.moves().size();
         GameHistory::Entry before{GameHistory::stateOf(game), shownTurn};
         before.game.setView(view);
         if (m.isPass())
@@ -65,6 +76,7 @@ ReplayedGame replayGame(TGame& shown, const GameSettings& settings, const std::v
         else
             playMove(game, m);
         history.noteStep(std::move(before), game);
+        matched = made + 1;
         // The turn line keeps its text once the game is over.
         if (!game.Busy) shownTurn = game.CurrentPlayer;
     }

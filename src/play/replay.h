@@ -28,5 +28,7 @@ struct ReplayedGame {
 // Throws notation::NotationError naming the first move that cannot be
 // played: IllegalMove for a cell where the side to move may not set a stone,
 // GameOver for a move after the end, which comes as soon as either side has
-// no legal move.
+// no legal move (under tournament rules when neither has one). Under
+// tournament rules the game passes by itself: a pass in the list where the
+// side had no move is that pass, a pass anywhere else is an IllegalMove.
 ReplayedGame replayGame(TGame& shown, const GameSettings& settings, const std::vector<Move>& moves);

@@ -26,8 +26,12 @@ void RequestQueue::add(Kind kind, Action run)
     if (kind == Kind::NewGame) {
         const auto moot = [](const Waiting& w) {
             return w.kind == Kind::NewGame || w.kind == Kind::Pass || w.kind == Kind::Undo ||
-                   w.kind == Kind::Redo;
+                   w.kind == Kind::Redo || w.kind == Kind::AutoMove;
         };
+        waiting_.erase(std::remove_if(waiting_.begin(), waiting_.end(), moot), waiting_.end());
+    } else if (kind == Kind::Undo || kind == Kind::Redo) {
+        // The computer's reply that the person takes back is given up unmade.
+        const auto moot = [](const Waiting& w) { return w.kind == Kind::AutoMove; };
         waiting_.erase(std::remove_if(waiting_.begin(), waiting_.end(), moot), waiting_.end());
     }
     waiting_.push_back({kind, std::move(run)});

@@ -21,6 +21,8 @@ public:
         Close,
         // The test window's "Testovat" and "Přerušit".
         TestRun,
+        // A move of the computer on its own, when its time has come.
+        AutoMove,
     };
     // The parts of a move, each of which may run inside another.
     enum class Part { Turn, StoneSound, Search };
@@ -56,7 +58,8 @@ public:
 
     // Runs the request now when nothing holds it back, otherwise once the
     // move has ended (runWaiting), after the requests before it. A new game
-    // makes the new games, passes, undos and redos before it moot.
+    // makes the new games, passes, undos, redos and computer's moves of its
+    // own before it moot; an undo or a redo makes such a move moot.
     void add(Kind kind, Action run);
     bool waiting(Kind kind) const;
     bool mayRun(Kind kind) const;

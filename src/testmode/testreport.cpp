@@ -33,6 +33,8 @@ QStringList TestReport::lines() const
         QCoreApplication::translate("TestReport", "Počet remíz: %1").arg(tally.draws),
         QCoreApplication::translate("TestReport", "Celková úspěšnost %1").arg(rateText),
     };
+    if (rules == RuleSet::Tournament)
+        report.append(QCoreApplication::translate("TestReport", "Pravidla: turnajová"));
     if (stopped) {
         const std::int64_t played =
             std::int64_t(tally.testedWins) + tally.comparedWins + tally.draws;

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <cstdint>
 
+#include "engine/enums.h"
+
 // What a test run counted.
 struct TestTally {
     std::int32_t testedWins = 0;
@@ -24,6 +26,9 @@ struct TestReport {
     // The run was stopped before all its games: the report says how many it
     // played, in a line of its own after the others.
     bool stopped = false;
+    // Tournament rules are named in a line after the success rate; the
+    // program's own rule needs none.
+    RuleSet rules = RuleSet::Tumbrik;
 
     // The tested level's share of the decided games in whole percent, an exact
     // half going to the even neighbour; -1 when no game was decided. Games

@@ -233,7 +233,9 @@ SeriesTally TForm6::playGames(std::uint16_t games)
     plan.compared = comparedLevel();
     plan.games = games;
     SeriesHooks hooks;
+    runRules_ = mainWindow_->game().Rules;
     hooks.afterMove = [this](TGame& game) {
+        runRules_ = game.Rules;
         // No end-of-game box during a run: the status panel only counts.
         if (game.Result == raw(GameResult::Open) && ui->CheckBox1->isChecked())
             mainWindow_->UpdateStatus();
@@ -278,6 +280,7 @@ void TForm6::writeReport(std::uint16_t games, const SeriesTally& tally)
     report.tally.comparedWins = static_cast<std::int32_t>(tally.comparedWins);
     report.tally.draws = static_cast<std::int32_t>(tally.draws);
     report.stopped = tally.stopped;
+    report.rules = runRules_;
     for (const QString& line : report.lines())
         ui->Memo1->appendPlainText(line);
     ui->Memo1->moveCursor(QTextCursor::Start);

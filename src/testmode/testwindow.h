@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "common/filedialog.h"
+#include "engine/enums.h"
 #include "mainwindow/testrunwindow.h"
 
 class TForm1;
@@ -81,4 +82,6 @@ private:
     // A press waits for the end of a move; later presses add nothing to it.
     bool pressWaiting_ = false;
     std::int32_t testNumber_ = 1;
+    // The rules the run's games were played by, for its report.
+    RuleSet runRules_ = RuleSet::Tumbrik;
 };

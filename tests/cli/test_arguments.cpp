@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tumbrik authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <map>
 #include <sstream>
@@ -114,4 +115,79 @@ TEST(EngineCommandLine, AFailedWriteIsStatusOne)
     out.setstate(std::ios::badbit);
     EXPECT_EQ(EngineArguments::handle({"--version"}, out, err, environment({})), 1);
 }
+struct OptionCase {
+    std::vector<std::string> arguments;
+    std::optional<int> status;
+    bool gtp;
+    unsigned level;
+    std::uint64_t nodes;
+    std::string err;
+};
+
+class EngineOptions : public testing::TestWithParam<OptionCase> {};
+
+// --gtp runs GTP with the level and budget given; a value out of its range,
+// or one without --gtp, is refused before anything runs.
+TEST_P(EngineOptions, RunGtpOrAreRefused)
+{
+    std::ostringstream out;
+    std::ostringstream err;
+    EngineArguments::Options options;
+    const OptionCase& c = GetParam();
+    EXPECT_EQ(
+        EngineArguments::handle(c.arguments, out, err, environment({{"LANG", "en_US"}}), options),
+        c.status);
+    EXPECT_EQ(err.str(), c.err);
+    EXPECT_EQ(out.str(), "");
+    if (!c.status) {
+        EXPECT_EQ(options.gtp, c.gtp);
+        EXPECT_EQ(options.level, c.level);
+        EXPECT_EQ(options.nodes, c.nodes);
+    }
+}
+
+const std::string LevelRange = "tumbrik-engine: --level takes a whole number from 1 to 5\n";
+const std::string NodesRange = "tumbrik-engine: --nodes takes a whole number from 1 to 10^12\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, EngineOptions,
+    testing::Values(
+        OptionCase{{"--gtp"}, std::nullopt, true, 5, 500000, ""},
+        OptionCase{{"--gtp", "--level", "3"}, std::nullopt, true, 3, 500000, ""},
+        OptionCase{{"--level=1", "--gtp", "--nodes=1000"}, std::nullopt, true, 1, 1000, ""},
+        OptionCase{{"--gtp", "--nodes", "1000000000000"}, std::nullopt, true, 5, 1000000000000, ""},
+        OptionCase{{"--gtp", "--level", "0"}, 2, false, 0, 0, LevelRange},
+        OptionCase{{"--gtp", "--level", "6"}, 2, false, 0, 0, LevelRange},
+        OptionCase{{"--gtp", "--level"}, 2, false, 0, 0, LevelRange},
+        OptionCase{{"--gtp", "--level=-1"}, 2, false, 0, 0, LevelRange},
+        OptionCase{{"--gtp", "--nodes", "0"}, 2, false, 0, 0, NodesRange},
+        OptionCase{{"--gtp", "--nodes", "1000000000001"}, 2, false, 0, 0, NodesRange},
+        OptionCase{{"--gtp", "--nodes", "99999999999999999999"}, 2, false, 0, 0, NodesRange},
+        OptionCase{{"--gtp", "--nodes", "1e6"}, 2, false, 0, 0, NodesRange},
+        OptionCase{{"--level", "3"},
+                   2,
+                   false,
+                   0,
+                   0,
+                   "tumbrik-engine: --level and --nodes go with --gtp\n"},
+        OptionCase{{"--gtp", "--rules"},
+                   2,
+                   false,
+                   0,
+                   0,
+                   "tumbrik-engine: unknown argument \"--rules\"; tumbrik-engine --help lists "
+                   "the options\n"}));
+
+TEST(EngineCommandLine, HelpNamesTheGtpOptions)
+{
+    std::ostringstream out;
+    std::ostringstream err;
+    EngineArguments::Options options;
+    EXPECT_EQ(EngineArguments::handle({"--gtp", "--help"}, out, err,
+                                      environment({{"LANG", "en_US.UTF-8"}}), options),
+              0);
+    EXPECT_NE(out.str().find("tumbrik-engine --gtp [--level N] [--nodes K]\n"), std::string::npos)
+        << out.str();
+}
+
 } // namespace

@@ -184,8 +184,22 @@ TEST_F(AccessibilityTest, BoardOfAnotherSizeHasOtherCells)
     expectCellsFollowTheGame();
 }
 
-// The keyboard's cursor will drive the current cell: it holds the focus that
-// screen readers follow, and shows nothing on the board.
+// The current cell, which the keyboard's cursor drives, holds the focus that
+// screen readers follow; set by itself it shows nothing on the board.
+TEST_F(AccessibilityTest, ArrowKeysMoveTheFocusFromCellToCell)
+{
+    QTest::keyClick(form.get(), Qt::Key_Right);
+    EXPECT_EQ(board()->focusChild(), cell(3, 3));
+    EXPECT_EQ(nameOf(board()->focusChild()), "d5, hráč 1");
+    QTest::keyClick(form.get(), Qt::Key_Down);
+    EXPECT_EQ(board()->focusChild(), cell(3, 4));
+    EXPECT_EQ(nameOf(board()->focusChild()), "d4, hráč 2");
+    QTest::keyClick(form.get(), Qt::Key_Up);
+    QTest::keyClick(form.get(), Qt::Key_Up);
+    QTest::keyClick(form.get(), Qt::Key_Right);
+    EXPECT_EQ(nameOf(board()->focusChild()), "e6, možný tah");
+}
+
 TEST_F(AccessibilityTest, CurrentCellHoldsTheFocusAndChangesNoPixel)
 {
     const QImage before = image()->picture();

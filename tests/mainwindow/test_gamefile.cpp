@@ -433,4 +433,54 @@ TEST_F(GameFileTest, MoveStringsAreUnavailableOnTheLargerBoards)
     EXPECT_TRUE(ui().Koprovatzpis1->isEnabled());
     EXPECT_TRUE(ui().Vloitzpis1->isEnabled());
 }
+// Tournament rules
+
+// Black takes every white stone at the ninth move: black wins 64 to 0.
+const char* const WipedOut = "d3c3b3d2e1d6d7e3f4";
+
+TEST_F(GameFileTest, UnderTournamentRulesTheResultGivesTheEmptyCellsToTheWinner)
+{
+    ui().Turnajovpravidla1->trigger();
+    newGame(ui().clvscl);
+    play(WipedOut);
+    ASSERT_EQ(game().Result, raw(GameResult::FirstWins));
+    const QDateTime when(QDate(2026, 12, 19), QTime(10, 0), Qt::UTC);
+    const std::string ended =
+        GameFile::ggfText(game(), {QStringLiteral("Eva"), QStringLiteral("Jan")}, when);
+    EXPECT_NE(ended.find("RE[+64.000]"), std::string::npos) << ended;
+}
+
+TEST_F(GameFileTest, UnderTournamentRulesTheServerGameLoadsWithItsPass)
+{
+    ui().Turnajovpravidla1->trigger();
+    put(QStringLiteral("server.ggf"),
+        "(;GM[Othello]PC[GGS/os]TY[8]RE[-10.000]\n" + Start8 +
+            "\nB[E6//0.01]W[f6/-1.50/3.2]B[g6]W[g7]B[c4]W[h6]B[h8]W[f8]B[PA]W[d6];)\n");
+    load(QStringLiteral("server.ggf"));
+    EXPECT_TRUE(messages.empty());
+    ASSERT_EQ(game().moves().size(), 10u);
+    EXPECT_TRUE(game().moves()[8].move.isPass());
+    EXPECT_EQ(game().Result, raw(GameResult::Open));
+    EXPECT_EQ(game().Rules, RuleSet::Tournament);
+
+    const std::string saved = GameFile::ggfText(game(), {}, QDateTime::currentDateTimeUtc());
+    EXPECT_NE(saved.find("W[f8]B[PA]W[d6]"), std::string::npos) << saved;
+}
+
+TEST_F(GameFileTest, UnderTournamentRulesAMoveStringLeavesThePassToTheRules)
+{
+    ui().Turnajovpravidla1->trigger();
+    newGame(ui().clvscl);
+    play("e6f6g6g7c4h6h8f8d6");
+    ASSERT_EQ(game().moves().size(), 10u);
+    ui().Koprovatzpis1->trigger();
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("e6f6g6g7c4h6h8f8d6"));
+    const std::string before = notation::writeBoard(game());
+    newGame(ui().clvscl);
+    paste(QStringLiteral("e6f6g6g7c4h6h8f8d6"));
+    EXPECT_EQ(notation::writeBoard(game()), before);
+    EXPECT_EQ(game().moves().size(), 10u);
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "boardfixture.h"
+#include "common/formfont.h"
 #include "common/gauge.h"
 #include "common/messages.h"
 #include "dialogs/aboutbox.h"
@@ -294,7 +296,8 @@ const std::vector<Menu>& menuTree()
           {"Vyznaitposledntah1", "Vyznačit poslední tah", Kind::Check, N, Y},
           {"Skill1", "Obtížnost Počítače 1", Kind::Submenu, N, Y},
           {"Skill2", "Obtížnost Počítače 2", Kind::Submenu, N, N},
-          {"Zpsobpotvrzen1", "Způsob potvrzení", Kind::Submenu, N, N},
+          {"Zpsobpotvrzen1", "Způsob potvrzení", Kind::Submenu, N, Y},
+          {"Pravidla1", "Pravidla", Kind::Submenu, N, Y},
           {"", "", Kind::Separator, N, Y},
           {"Zvuk1", "Zvuk", Kind::Check, N, Y},
           {"", "", Kind::Separator, N, Y},
@@ -325,9 +328,13 @@ const std::vector<Menu>& menuTree()
           {"mistr2", "mistr", Kind::Radio, N, Y}}},
         {"Zpsobpotvrzen1",
          "Způsob potvrzení",
-         {{"Automaticky1", "Automaticky", Kind::Radio, Y, N},
-          {"Klvesa1", "Klávesa", Kind::Radio, N, Y},
+         {{"Automaticky1", "Automaticky", Kind::Radio, N, Y},
+          {"Klvesa1", "Klávesa", Kind::Radio, Y, Y},
           {"Poasovprodlev1", "Po časové prodlevě...", Kind::Radio, N, Y}}},
+        {"Pravidla1",
+         "Pravidla",
+         {{"Koneckdyhrnemethnout1", "Konec, když hráč nemůže táhnout", Kind::Radio, Y, Y},
+          {"Turnajovpravidla1", "Turnajová pravidla", Kind::Radio, N, Y}}},
         {"Npovda1",
          "Nápověda",
          {{"Pravidlahry1", "Informace...", Kind::Command, N, Y},
@@ -561,10 +568,15 @@ TEST_P(LevelMenuTest, ItemOfTheLevelSetsItAtTheNextGame)
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelMenuTest, testing::Range(1u, LevelCount + 1));
 
-TEST_F(MainWindowTest, ConfirmationModeCannotBeOpened)
+// The program starts as it always played: a click or a key for every move
+// of the computer.
+TEST_F(MainWindowTest, ConfirmationModeOpensOnKlavesa)
 {
-    EXPECT_FALSE(ui().Zpsobpotvrzen1->menuAction()->isEnabled());
-    EXPECT_TRUE(ui().Automaticky1->isChecked());
+    EXPECT_TRUE(ui().Zpsobpotvrzen1->menuAction()->isEnabled());
+    EXPECT_TRUE(ui().Klvesa1->isChecked());
+    EXPECT_EQ(form->confirmation(), Confirmation::Key);
+    EXPECT_EQ(form->autoDelayMs(), AutoPlay::DefaultDelayMs);
+    EXPECT_FALSE(form->autoMovePending());
 }
 
 // Display switches
@@ -1074,4 +1086,93 @@ TEST_F(MainWindowTest, CloseBoxClosesAlsoWhileHraIsLocked)
     EXPECT_TRUE(form->close());
     EXPECT_FALSE(form->isVisible());
 }
+// Tournament rules
+
+// Player 1's move (2, 0) leaves player 2 without a move; player 1 has more.
+const std::vector<std::string> PassAhead8 = {"12......", "..2.....", "...2....", "........",
+                                             "........", "........", "........", "........"};
+
+class TournamentWindowTest : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        ui().Turnajovpravidla1->trigger();
+        newGame(ui().clvscl);
+        boxes.clear();
+    }
+};
+
+TEST_F(TournamentWindowTest, TheItemIsTakenByTheNextNewGame)
+{
+    EXPECT_FALSE(ui().Koneckdyhrnemethnout1->isChecked());
+    EXPECT_EQ(game().Rules, RuleSet::Tournament);
+    ui().Koneckdyhrnemethnout1->trigger();
+    EXPECT_EQ(game().Rules, RuleSet::Tournament) << "until the next game";
+    ui().Novhra1->trigger();
+    EXPECT_EQ(game().Rules, RuleSet::Tumbrik);
+}
+
+TEST_F(TournamentWindowTest, APassIsShownInOneLineAndUndoTakesItBackWithTheMove)
+{
+    setPosition(PassAhead8);
+    clickCell(2, 0);
+    EXPECT_EQ(game().Result, 0u);
+    EXPECT_EQ(game().CurrentPlayer, 1);
+    EXPECT_EQ(ui().StaticText3->text(), QStringLiteral("Hráč 2 nemá tah, hraje hráč 1"));
+    EXPECT_LE(QFontMetrics(ui().StaticText3->font()).horizontalAdvance(ui().StaticText3->text()),
+              ui().StaticText3->width())
+        << "one line, whole";
+    EXPECT_TRUE(boxes.empty());
+
+    const Snapshot before = snapshot();
+    click(cellCentre(5, 5), Qt::RightButton);
+    EXPECT_TRUE(snapshot() == before) << "no pass while player 1 has a move";
+    EXPECT_EQ(game().moves().size(), 2u);
+
+    ui().Zpttah1->trigger();
+    EXPECT_EQ(game().moves().size(), 0u);
+    EXPECT_EQ(ui().StaticText3->text(), QStringLiteral("Na řadě je hráč 1"));
+    ui().Znovu1->trigger();
+    EXPECT_EQ(game().moves().size(), 2u);
+    EXPECT_EQ(ui().StaticText3->text(), QStringLiteral("Hráč 2 nemá tah, hraje hráč 1"));
+    clickCell(2, 2);
+    EXPECT_EQ(ui().StaticText3->text(), QStringLiteral("Na řadě je hráč 2"));
+}
+
+TEST_F(TournamentWindowTest, ThePassLineFitsInEnglishToo)
+{
+    const InstalledLanguage english(Language::English);
+    setPosition(PassAhead8);
+    clickCell(2, 0);
+    const QLabel* line = ui().StaticText3;
+    EXPECT_EQ(line->text(), QStringLiteral("Player 2 has no move, player 1 plays"));
+    EXPECT_LE(QFontMetrics(line->font()).horizontalAdvance(line->text()), line->width());
+    clickCell(2, 2);
+    EXPECT_EQ(line->font(), formFont()) << "the turn line has the form's font again";
+}
+
+TEST_F(TournamentWindowTest, TheWinnerCountsTheEmptyCells)
+{
+    setPosition({"12......", "........", "........", "........", "........", "........", "........",
+                 "........"});
+    clickCell(2, 0);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, EndText + QStringLiteral("Zvítězil hráč 1"));
+    EXPECT_EQ(ui().StaticText1->text(), QStringLiteral("64"));
+    EXPECT_EQ(ui().StaticText2->text(), QStringLiteral("0"));
+}
+
+TEST_F(TournamentWindowTest, TheProgramsRuleEndsTheSameGameAsBefore)
+{
+    ui().Koneckdyhrnemethnout1->trigger();
+    newGame(ui().clvscl);
+    setPosition(PassAhead8);
+    clickCell(2, 0);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, EndText + QStringLiteral("Zvítězil hráč 1"));
+    EXPECT_EQ(ui().StaticText1->text(), QStringLiteral("3"));
+    EXPECT_EQ(ui().StaticText2->text(), QStringLiteral("2"));
+}
+
 } // namespace

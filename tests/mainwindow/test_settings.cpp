@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QTest>
+#include <array>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -80,8 +81,9 @@ protected:
         const MainWindowParts ui = partsOf(form);
         for (QAction* item :
              {ui.N10x10, ui.pcvspc, ui.RandomStart, ui.stedn1, ui.mistr2, ui.Zaznam1, ui.Predloha3,
-              ui.PossibleCur, ui.PossibleOpp, ui.Vyznaitposledntah1, ui.Klvesa1})
+              ui.PossibleCur, ui.PossibleOpp, ui.Vyznaitposledntah1, ui.Automaticky1})
             item->trigger();
+        ASSERT_TRUE(form.setAutoDelayMs(2500));
         form.setSoundPlayer(std::make_unique<ShortSound>());
         ui.Zvuk1->trigger();
         form.move(123, 45);
@@ -109,7 +111,8 @@ const char* const EverythingChanged = "[game]\n"
                                       "enabled=true\n"
                                       "\n"
                                       "[confirmation]\n"
-                                      "mode=key\n"
+                                      "mode=automatic\n"
+                                      "delay=2.5\n"
                                       "\n"
                                       "[window]\n"
                                       "x=123\n"
@@ -137,6 +140,7 @@ TEST(SettingsText, EveryStateOfTheMenusReadsBackAsItWasWritten)
                         s.lastMove = states % 5 == 0;
                         s.sound = states % 7 == 0;
                         s.confirmation = static_cast<Confirmation>(confirmation);
+                        s.delayMs = std::array{100, 250, 1000, 1234, 10000}[states % 5];
                         if (states % 2) s.position = QPoint(-states, 3 * states);
                         const std::string text = SettingsFile::text(s);
                         EXPECT_EQ(SettingsFile::fromText(text), s) << text;
@@ -175,8 +179,35 @@ TEST_F(SettingsTest, SavingWritesEveryMenuSettingAndThePlaceAsQSettingsReadsThem
     EXPECT_TRUE(read.value(QStringLiteral("game/recording")).toBool());
     EXPECT_EQ(read.value(QStringLiteral("view/look")).toInt(), 3);
     EXPECT_TRUE(read.value(QStringLiteral("sound/enabled")).toBool());
-    EXPECT_EQ(read.value(QStringLiteral("confirmation/mode")).toString(), QStringLiteral("key"));
+    EXPECT_EQ(read.value(QStringLiteral("confirmation/mode")).toString(),
+              QStringLiteral("automatic"));
+    EXPECT_EQ(read.value(QStringLiteral("confirmation/delay")).toDouble(), 2.5);
     EXPECT_EQ(read.value(QStringLiteral("window/y")).toInt(), 45);
+}
+
+// The rules have a line of their own only when they are tournament rules, so
+// a file of the program's rule is the file it always was.
+TEST_F(SettingsTest, TournamentRulesAreKeptAndTheNextStartPlaysThem)
+{
+    {
+        TForm1& first = start();
+        partsOf(first).Turnajovpravidla1->trigger();
+        partsOf(first).Uloitnastaven1->trigger();
+        ASSERT_TRUE(messages.empty());
+        const std::string text = contents().toStdString();
+        EXPECT_NE(text.find("recording=false\nruleSet=tournament\n\n[view]"), std::string::npos)
+            << text;
+        forms.clear();
+    }
+    TForm1& form = start();
+    EXPECT_TRUE(partsOf(form).Turnajovpravidla1->isChecked());
+    EXPECT_FALSE(partsOf(form).Koneckdyhrnemethnout1->isChecked());
+    EXPECT_EQ(form.game().Rules, RuleSet::Tournament);
+
+    MenuSettings s;
+    s.game.rules = RuleSet::Tournament;
+    EXPECT_EQ(SettingsFile::fromText(SettingsFile::text(s)), s);
+    EXPECT_EQ(SettingsFile::text(MenuSettings()).find("ruleSet"), std::string::npos);
 }
 
 TEST_F(SettingsTest, AStartTakesThemUpBeforeItsFirstGame)
@@ -200,6 +231,8 @@ TEST_F(SettingsTest, AStartTakesThemUpBeforeItsFirstGame)
     EXPECT_EQ(game.Skill[1], 5);
     EXPECT_TRUE(game.Recording);
     EXPECT_EQ(game.GameRecord.size(), 8u) << "recording on from the first game";
+    EXPECT_EQ(form.confirmation(), Confirmation::Automatic);
+    EXPECT_EQ(form.autoDelayMs(), 2500);
     // As the game type's handler leaves the submenus.
     EXPECT_FALSE(ui.FirstPlayer->menuAction()->isEnabled());
     EXPECT_TRUE(ui.Skill1->menuAction()->isEnabled());
@@ -306,6 +339,12 @@ INSTANTIATE_TEST_SUITE_P(
                     Damaged{"ALevelAboveTheHighest", "[game]\nlevel1=6\n"},
                     Damaged{"ALookThatIsNone", "[view]\nlook=4\n"},
                     Damaged{"AWordThatIsNone", "[game]\ngameType=chess\n"},
+                    Damaged{"RulesThatAreNone", "[game]\nruleSet=go\n"},
+                    Damaged{"AModeThatIsNone", "[confirmation]\nmode=sometimes\n"},
+                    Damaged{"ADelayOfNoTime", "[confirmation]\nmode=delay\ndelay=0\n"},
+                    Damaged{"ADelayBeyondTenSeconds", "[confirmation]\ndelay=10.001\n"},
+                    Damaged{"ANegativeDelay", "[confirmation]\ndelay=-1\n"},
+                    Damaged{"ADelayWithAUnit", "[confirmation]\ndelay=2s\n"},
                     Damaged{"AnOpenSection", "[game\nboardSize=10\n"},
                     Damaged{"FarTooLarge", QByteArray(70 * 1024, ';')}),
     [](const testing::TestParamInfo<Damaged>& row) { return std::string(row.param.name); });

@@ -236,4 +236,81 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{
             "ACellOffTheBoard", {Move::at(5, 3), Move::at(9, 9)}, Kind::IllegalMove, 2, "(9, 9)"}),
     [](const testing::TestParamInfo<Fault>& row) { return std::string(row.param.name); });
+// A game of tournament rules in which white, after black's a7, had no move and passed.
+const char* const WithAPass =
+    "c4c5b6d3c6e3d2c3b4a4b3a3c2e1d1c1f6d6b5c7e6d7a5a6b2f5c8g6a2d8e8a1e7f8g8"
+    "b7f4g3f7f3h6h7h8g7g5h5e2f1a8f2h3g4h4h2b1b8a7";
+const char* const AfterThePass = "g2g1h1";
+
+GameSettings tournament()
+{
+    GameSettings settings = settingsFor(GameKind::PersonVsPerson);
+    settings.rules = RuleSet::Tournament;
+    return settings;
+}
+
+struct PassListCase {
+    const char* name;
+    std::vector<Move> moves;
+};
+
+class TournamentReplay : public ReplayTest, public testing::WithParamInterface<PassListCase> {};
+
+// The list may hold the pass that the rules make, or leave it out, as move
+// strings do: the game is the same, its pass included, and it ends as played.
+TEST_P(TournamentReplay, PlaysThePassWhetherTheListHoldsItOrNot)
+{
+    shown.Init();
+    const ReplayedGame replayed = replayGame(shown, tournament(), GetParam().moves);
+    ASSERT_EQ(replayed.game.moves().size(), 61u);
+    EXPECT_EQ(replayed.game.moves()[57].player, Player::Second);
+    EXPECT_TRUE(replayed.game.moves()[57].move.isPass());
+    EXPECT_EQ(replayed.game.Result, raw(GameResult::FirstWins));
+    EXPECT_EQ(int(replayed.game.FinalCount(1)) - int(replayed.game.FinalCount(2)), 26);
+    EXPECT_TRUE(replayed.game.IsConsistent());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, TournamentReplay,
+    testing::Values(PassListCase{"WithThePass", withMore(WithAPass,
+                                                         [] {
+                                                             std::vector<Move> rest{Move::pass()};
+                                                             for (const Move m :
+                                                                  notation::readMoveString(
+                                                                      AfterThePass))
+                                                                 rest.push_back(m);
+                                                             return rest;
+                                                         }())},
+                    PassListCase{"WithoutThePass",
+                                 withMore(WithAPass, notation::readMoveString(AfterThePass))}),
+    [](const testing::TestParamInfo<PassListCase>& row) { return std::string(row.param.name); });
+
+TEST_F(ReplayTest, TournamentRulesRefuseAPassWhileAMoveIsOpen)
+{
+    shown.Init();
+    try {
+        replayGame(shown, tournament(), {Move::at(5, 3), Move::pass()});
+        FAIL() << "played";
+    } catch (const NotationError& e) {
+        EXPECT_EQ(e.kind(), Kind::IllegalMove);
+        EXPECT_EQ(e.moveNumber(), 2u);
+        EXPECT_EQ(e.token(), "PA");
+    }
+}
+
+// The program's rule ends the game as soon as the side not to move has none,
+// long before the pass.
+TEST_F(ReplayTest, TheProgramsRuleEndsTheSameGameEarlier)
+{
+    shown.Init();
+    try {
+        replayGame(shown, settingsFor(GameKind::PersonVsPerson),
+                   notation::readMoveString(WithAPass));
+        FAIL() << "played";
+    } catch (const NotationError& e) {
+        EXPECT_EQ(e.kind(), Kind::GameOver);
+        EXPECT_EQ(e.moveNumber(), 37u);
+    }
+}
+
 } // namespace

@@ -28,6 +28,8 @@ const char* nameOf(Kind kind)
         return "close";
     case Kind::TestRun:
         return "test run";
+    case Kind::AutoMove:
+        return "computer's move";
     }
     return "?";
 }
@@ -84,7 +86,16 @@ INSTANTIATE_TEST_SUITE_P(
                 {"new game", "undo"}},
         Arrival{"TestRunAndCloseAreNotMoot",
                 {Kind::TestRun, Kind::Close, Kind::NewGame},
-                {"test run", "close", "new game"}}),
+                {"test run", "close", "new game"}},
+        Arrival{"NewGameDropsTheComputersMoveBeforeIt",
+                {Kind::AutoMove, Kind::NewGame, Kind::AutoMove},
+                {"new game", "computer's move"}},
+        Arrival{"UndoAndRedoDropTheComputersMoveBeforeThem",
+                {Kind::AutoMove, Kind::Undo, Kind::AutoMove, Kind::Redo},
+                {"undo", "redo"}},
+        Arrival{"TheComputersMoveAndATestRunOrACloseRunInTheirOrder",
+                {Kind::AutoMove, Kind::TestRun, Kind::AutoMove, Kind::Close, Kind::Pass},
+                {"computer's move", "test run", "computer's move", "close", "pass"}}),
     [](const testing::TestParamInfo<Arrival>& row) { return std::string(row.param.name); });
 
 TEST(RequestQueue, RunsAtOnceWhenNoMoveIsUnderWay)
@@ -227,5 +238,5 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(GivenUp{Kind::NewGame, false, true}, GivenUp{Kind::TestRun, false, true},
                     GivenUp{Kind::Close, false, true}, GivenUp{Kind::Close, true, false},
                     GivenUp{Kind::Pass, false, false}, GivenUp{Kind::Undo, false, false},
-                    GivenUp{Kind::Redo, false, false}));
+                    GivenUp{Kind::Redo, false, false}, GivenUp{Kind::AutoMove, false, false}));
 } // namespace

@@ -63,6 +63,25 @@ TEST(TestReport, StoppedRunSaysHowManyGamesItPlayed)
     EXPECT_EQ(report.lines().size(), 9);
 }
 
+// Tournament rules are named after the rate, before the line of a stopped
+// run; the program's own rule adds nothing.
+TEST(TestReport, TournamentRulesAddOneLine)
+{
+    TestReport report = reportOf(28, 2, 0);
+    report.rules = RuleSet::Tournament;
+    QStringList lines = report.lines();
+    ASSERT_EQ(lines.size(), 10);
+    EXPECT_EQ(lines[8], QStringLiteral("Celková úspěšnost 93%"));
+    EXPECT_EQ(lines[9], QStringLiteral("Pravidla: turnajová"));
+    report.stopped = true;
+    lines = report.lines();
+    ASSERT_EQ(lines.size(), 11);
+    EXPECT_EQ(lines[9], QStringLiteral("Pravidla: turnajová"));
+    EXPECT_EQ(lines[10], QStringLiteral("Odehráno her: 30 (test přerušen)"));
+    const InstalledLanguage english(Language::English);
+    EXPECT_EQ(report.lines().value(9), QStringLiteral("Rules: tournament"));
+}
+
 TEST(TestReport, StoppedRunLineInEnglish)
 {
     const InstalledLanguage english(Language::English);

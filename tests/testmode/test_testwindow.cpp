@@ -190,10 +190,12 @@ TEST_F(TestWindow, HundredGamesOfTheLowestLevelsAllCount)
 }
 
 // The same series played on a headless game: what the report must count.
-TestTally replay(int games, unsigned tested, unsigned compared, std::uint64_t seed)
+TestTally replay(int games, unsigned tested, unsigned compared, std::uint64_t seed,
+                 MenuItem rules = MenuItem::Koneckdyhrnemethnout1)
 {
     Rng::Global().Seed(seed);
     HeadlessView view;
+    view.SetChecked(rules, true);
     TGame game(view);
     game.Init();
     game.NewGame(); // the press of "Testovat"
@@ -223,6 +225,22 @@ TestTally TestWindow::seededRun()
     Rng::Global().Seed(2024);
     run(QStringLiteral("40"), 2, 1);
     return expected;
+}
+
+// The run plays the rules of the menu, game for game as a headless series
+// does, and its report names tournament rules in one more line.
+TEST_F(TestWindow, TournamentRulesOfTheMenuArePlayedAndNamed)
+{
+    partsOf(form1).Turnajovpravidla1->trigger();
+    const TestTally expected = replay(30, 3, 2, 77, MenuItem::Turnajovpravidla1);
+    Rng::Global().Seed(77);
+    run(QStringLiteral("30"), 2, 1);
+    ASSERT_EQ(report().size(), 10);
+    EXPECT_EQ(report()[9], QStringLiteral("Pravidla: turnajová"));
+    EXPECT_EQ(valueOf(4), expected.testedWins);
+    EXPECT_EQ(valueOf(6), expected.comparedWins);
+    EXPECT_EQ(valueOf(7), expected.draws);
+    EXPECT_EQ(form1.game().Rules, RuleSet::Tournament);
 }
 
 TEST_F(TestWindow, SavesTheReportByteForByte)
@@ -794,6 +812,110 @@ TEST_F(TestWindow, PressesDuringAMoveStartOneRun)
     EXPECT_EQ(report()[0], QStringLiteral("Výsledek testu 1"));
     EXPECT_EQ(countedGames(), 3) << "the run went on to its end";
     expectIdle();
+}
+
+// The person's move at (4, 2), as the board's press and release make it.
+void personMoves(TForm1& form)
+{
+    const int cell = form.game().CellSize;
+    const QPoint at(4 * cell + cell / 2, 2 * cell + cell / 2);
+    form.Image1MouseDown(Qt::LeftButton, at);
+    form.Image1MouseUp(Qt::LeftButton, at);
+}
+
+// A reply that waits for its delay is given up by the start of a run, and
+// nothing of the main window moves on its own while the run goes on.
+TEST_F(TestWindow, AWaitingReplyIsGivenUpByTheStartOfARun)
+{
+    ASSERT_TRUE(form1.setAutoDelayMs(AutoPlay::MaxDelayMs));
+    form1.setConfirmation(Confirmation::Delay);
+    personMoves(form1);
+    ASSERT_TRUE(form1.autoMovePending());
+    bool pendingInTheRun = false;
+    whilePumping([&] {
+        pendingInTheRun = pendingInTheRun || (form6.runActive() && form1.autoMovePending());
+        return !ui6().Memo1->toPlainText().isEmpty();
+    });
+    run(QStringLiteral("3"));
+    EXPECT_EQ(countedGames(), 3);
+    EXPECT_FALSE(pendingInTheRun);
+    EXPECT_FALSE(form1.autoMovePending()) << "the new game after the run is the person's";
+    EXPECT_TRUE(form1.game().moves().empty());
+    expectIdle();
+}
+
+// Computers of the main window that move on their own leave a run's games
+// alone: the run plays the very series the engine plays alone, and the
+// main window's computers go on once it is over.
+TEST_F(TestWindow, ComputersMovingOnTheirOwnLeaveARunAlone)
+{
+    ASSERT_TRUE(form1.setAutoDelayMs(AutoPlay::MinDelayMs));
+    form1.setConfirmation(Confirmation::Delay);
+    partsOf(form1).pcvspc->trigger();
+    partsOf(form1).Novhra1->trigger();
+    ASSERT_TRUE(form1.autoMovePending());
+    ui6().CheckBox1->setChecked(true);
+    bool pendingInTheRun = false;
+    whilePumping([&] {
+        pendingInTheRun = pendingInTheRun || (form6.runActive() && form1.autoMovePending());
+        return !ui6().Memo1->toPlainText().isEmpty();
+    });
+    const TestTally expected = replay(6, 3, 2, 2024);
+    Rng::Global().Seed(2024);
+    run(QStringLiteral("6"), 2, 1);
+    EXPECT_EQ(valueOf(4), expected.testedWins);
+    EXPECT_EQ(valueOf(6), expected.comparedWins);
+    EXPECT_EQ(valueOf(7), expected.draws);
+    EXPECT_FALSE(pendingInTheRun);
+    expectIdle();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form1.game().moves().size() >= 2; }, 5000))
+        << "the main window's computers move on their own again";
+}
+
+// The automatic reply and a run asked at the same moment: one of them, in
+// the order asked. A run asked during the person's move starts before the
+// reply, which is then never made; asked during the reply, it waits for it.
+TEST_F(TestWindow, ARunAndAnAutomaticReplyComeInTheOrderAsked)
+{
+    auto sound = std::make_unique<ShortSound>();
+    ShortSound* player = sound.get();
+    form1.setSoundPlayer(std::move(sound));
+    partsOf(form1).Zvuk1->trigger();
+    form1.setConfirmation(Confirmation::Automatic);
+    ui6().Edit1->setText(QStringLiteral("1"));
+    for (const bool inTheReply : {false, true}) {
+        SCOPED_TRACE(inTheReply ? "asked in the reply" : "asked in the person's move");
+        partsOf(form1).Novhra1->trigger();
+        const int playsBefore = player->plays;
+        int playsAtTheRun = -1;
+        bool pressed = false;
+        // The sounds before the run's first stone.
+        player->onStart = [&](int plays) {
+            if (playsAtTheRun < 0 && form6.runActive()) playsAtTheRun = plays - 1 - playsBefore;
+        };
+        whilePumping([&] {
+            if (!pressed && form1.moveInProgress() &&
+                form1.game().moves().size() == (inTheReply ? 2u : 1u)) {
+                QTest::mouseClick(ui6().Button1, Qt::LeftButton);
+                pressed = true;
+            }
+            return !ui6().Memo1->toPlainText().isEmpty() && pressed;
+        });
+        ui6().Memo1->clear();
+        personMoves(form1);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !ui6().Memo1->toPlainText().isEmpty(); }, 5000));
+        ASSERT_TRUE(pressed);
+        // The person's stone and the one it turned, then the computer's reply
+        // with at least two: what had sounded when the run began.
+        if (inTheReply)
+            EXPECT_GE(playsAtTheRun, 4);
+        else
+            EXPECT_EQ(playsAtTheRun, 2);
+        EXPECT_EQ(countedGames(), 1);
+        QTest::qWait(200);
+        EXPECT_TRUE(form1.game().moves().empty()) << "after the run, the person's new game";
+        expectIdle();
+    }
 }
 
 // The whole program: the main window shown by the splash, a visible run, and a

@@ -8,9 +8,9 @@
 #include "engine/position/sizedposition.h"
 
 // How good a position that goes on is for the side to move, as a plain int
-// well inside +-WinScore. The game ends as soon as either side has no move, by the
-// stones on the board, so mobility and the stone count weigh more here than
-// in the game with passes.
+// well inside +-WinScore. Under the program's rule the game ends as soon as
+// either side has no move, by the stones on the board, so mobility and the
+// stone count weigh more there than in the game with passes.
 namespace search {
 
 // A finished game: any win outranks every evaluation, a bigger one more so.
@@ -130,9 +130,13 @@ int evaluate(const SizedPosition<N>& p, const CellSet<N>& moves, const CellSet<N
     };
     const int empties = static_cast<int>(empty.count());
     constexpr int cells = N * N;
-    // Stones decide the game however early it ends; they count the more, the
-    // nearer a full board is.
-    const int stoneWeight = 2 + 10 * (cells - empties) / cells;
+    // Under the program's rule stones decide the game however early it ends;
+    // they count the more, the nearer a full board is. Under tournament rules
+    // a game ends only when neither side can move, and before the solve takes
+    // over fewer stones of one's own leave the opponent fewer moves: against
+    // gtp-rhino at level 3 a weight of -3 won 57 of 60 games, +2 to +12 won 9 of 20.
+    const int stoneWeight =
+        p.rules() == RuleSet::Tournament ? -3 : 2 + 10 * (cells - empties) / cells;
     int score = 12 * diff(moves, replies);
     score += 80 * diff(own & c.corners, opp & c.corners);
     score -= 30 * diff(own & risky, opp & risky);

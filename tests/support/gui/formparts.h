@@ -22,6 +22,7 @@
 #include "dialogs/helpwindow.h"
 #include "dialogs/namedialog.h"
 #include "mainwindow/boardimage.h"
+#include "mainwindow/delaydialog.h"
 #include "mainwindow/mainwindow.h"
 #include "startup/linklabel.h"
 #include "startup/splashwindow.h"
@@ -66,6 +67,7 @@ struct MainWindowParts : FormParts {
     TUMBRIK_PART(QMenu, Skill1);
     TUMBRIK_PART(QMenu, Skill2);
     TUMBRIK_PART(QMenu, Zpsobpotvrzen1);
+    TUMBRIK_PART(QMenu, Pravidla1);
     TUMBRIK_PART(QAction, Novhra1);
     TUMBRIK_PART(QAction, Zpttah1);
     TUMBRIK_PART(QAction, Znovu1);
@@ -106,6 +108,8 @@ struct MainWindowParts : FormParts {
     TUMBRIK_PART(QAction, Automaticky1);
     TUMBRIK_PART(QAction, Klvesa1);
     TUMBRIK_PART(QAction, Poasovprodlev1);
+    TUMBRIK_PART(QAction, Koneckdyhrnemethnout1);
+    TUMBRIK_PART(QAction, Turnajovpravidla1);
     TUMBRIK_PART(QAction, Zvuk1);
     TUMBRIK_PART(QAction, Uloitnastaven1);
     TUMBRIK_PART(QAction, Obnovitvchoznastaven1);
@@ -166,6 +170,15 @@ struct NameDialogParts : FormParts {
     TUMBRIK_PART(QPushButton, Button1);
 };
 
+// The dialog of "Po časové prodlevě...".
+struct DelayDialogParts : FormParts {
+    using FormParts::FormParts;
+    TUMBRIK_PART(QLabel, Label1);
+    TUMBRIK_PART(QLineEdit, Edit1);
+    TUMBRIK_PART(QPushButton, Button1);
+    TUMBRIK_PART(QPushButton, Button2);
+};
+
 #undef TUMBRIK_PART
 
 inline MainWindowParts partsOf(const TForm1& form)
@@ -191,4 +204,8 @@ inline AboutBoxParts partsOf(const TForm3& form)
 inline NameDialogParts partsOf(const TForm7& form)
 {
     return NameDialogParts(form);
+}
+inline DelayDialogParts partsOf(const DelayDialog& form)
+{
+    return DelayDialogParts(form);
 }
