@@ -78,13 +78,13 @@ asan: deps
 
 # The tests that start threads once more, built with ThreadSanitizer in a
 # folder of its own: the computer's search and the analyst in the window, the
-# stone-sound players and the test window. Races that belong to the system's libraries
-# are listed, each with its owner, in tests/tsan.supp.
+# exact solver on several threads, the stone-sound players and the test window.
+# Races that belong to the system's libraries are listed, each with its owner,
+# in tests/tsan.supp.
 TSAN_BUILD ?= build-tsan
 TSAN = -fsanitize=thread -fno-omit-frame-pointer
-TSAN_TESTS = mainwindow_test_computersearch mainwindow_test_analysis sound_test_soundplayer \
-	sound_test_canberrasoundplayer \
-	testmode_test_testwindow
+TSAN_TESTS = mainwindow_test_computersearch mainwindow_test_analysis engine_test_solver \
+	sound_test_soundplayer sound_test_canberrasoundplayer testmode_test_testwindow
 TSAN_ENV = TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=$(CURDIR)/tests/tsan.supp \
 	QT_QPA_PLATFORM=offscreen
 

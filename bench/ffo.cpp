@@ -6,11 +6,14 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
 #include <fstream>
+#include <mutex>
 #include <regex>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/notation/cellname.h"
@@ -41,17 +44,34 @@ double rate(double count, double seconds)
 {
     return seconds > 0 ? std::floor(count / seconds) : 0;
 }
-} // namespace
 
-int runFfo(const std::string& file, unsigned threads)
+std::vector<notation::ObfPosition> readFile(const std::string& file)
 {
     std::ifstream in(file);
     if (!in) throw std::runtime_error("cannot read " + file);
     std::vector<notation::ObfPosition> positions;
     std::string line;
-    while (std::getline(in, line))
-        if (line.find_first_not_of(" \t\r") != std::string::npos)
+    for (unsigned n = 1; std::getline(in, line); ++n) {
+        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+        try {
             positions.push_back(notation::readObf(line));
+        } catch (const std::invalid_argument& e) {
+            throw std::runtime_error(file + ":" + std::to_string(n) + ": " + e.what());
+        }
+    }
+    return positions;
+}
+
+unsigned emptiesOf(const Position& p)
+{
+    const unsigned size = p.size();
+    return size * size - p.stoneCount(Player::First) - p.stoneCount(Player::Second);
+}
+} // namespace
+
+int runFfo(const std::string& file, unsigned threads)
+{
+    const std::vector<notation::ObfPosition> positions = readFile(file);
 
     // 2^20 buckets, 32 MiB: more than the largest of these solves fills.
     search::Solver solver(threads, 20);
@@ -61,8 +81,7 @@ int runFfo(const std::string& file, unsigned threads)
     double totalSeconds = 0;
     for (const notation::ObfPosition& p : positions) {
         const unsigned size = p.position.size();
-        const unsigned empties = size * size - p.position.stoneCount(Player::First) -
-                                 p.position.stoneCount(Player::Second);
+        const unsigned empties = emptiesOf(p.position);
         SearchControl control;
         const auto begin = std::chrono::steady_clock::now();
         const search::Solution s = solver.solve(p.position, control);
@@ -93,4 +112,53 @@ int runFfo(const std::string& file, unsigned threads)
                 positions.size(), threads, positions.size() - wrong, wrong, totalNodes,
                 totalSeconds, rate(static_cast<double>(totalNodes), totalSeconds));
     return wrong == 0 ? 0 : 1;
+}
+
+int runFfoStops(const std::string& file, unsigned threads, unsigned stopAfterMs)
+{
+    using Clock = std::chrono::steady_clock;
+    const std::vector<notation::ObfPosition> positions = readFile(file);
+    search::Solver solver(threads, 20);
+    unsigned number = firstNumber(file);
+    unsigned stopped = 0;
+    double sumMs = 0, mostMs = 0;
+    for (const notation::ObfPosition& p : positions) {
+        SearchControl control;
+        std::mutex lock;
+        std::condition_variable returned;
+        bool done = false;
+        Clock::time_point stopAt;
+        const Clock::time_point due = Clock::now() + std::chrono::milliseconds(stopAfterMs);
+        std::thread stopper([&] {
+            std::unique_lock<std::mutex> guard(lock);
+            if (returned.wait_until(guard, due, [&] { return done; })) return;
+            stopAt = Clock::now();
+            control.stop = true;
+        });
+        const search::Solution s = solver.solve(p.position, control);
+        const Clock::time_point end = Clock::now();
+        {
+            const std::lock_guard<std::mutex> guard(lock);
+            done = true;
+        }
+        returned.notify_one();
+        stopper.join();
+        if (control.stop) {
+            const double ms = std::chrono::duration<double, std::milli>(end - stopAt).count();
+            ++stopped;
+            sumMs += ms;
+            mostMs = std::max(mostMs, ms);
+            std::printf("ffo_stop n=%u empties=%u stopped=yes stop_ms=%.3f\n", number++,
+                        emptiesOf(p.position), ms);
+        } else {
+            std::printf("ffo_stop n=%u empties=%u stopped=no solved=%s\n", number++,
+                        emptiesOf(p.position), s.complete ? "yes" : "no");
+        }
+        std::fflush(stdout);
+    }
+    std::printf("ffo_stop total positions=%zu threads=%u stop_after_ms=%u stopped=%u mean_ms=%.3f "
+                "max_ms=%.3f\n",
+                positions.size(), threads, stopAfterMs, stopped, stopped ? sumMs / stopped : 0.0,
+                mostMs);
+    return 0;
 }

@@ -237,9 +237,12 @@ int main(int argc, char** argv)
             runPerft(o);
             return 0;
         }
-        if (o.ffo)
-            return runFfo(*o.ffo,
-                          o.threads.value_or(std::max(1u, std::thread::hardware_concurrency())));
+        if (o.ffo) {
+            const unsigned threads =
+                o.threads.value_or(std::max(1u, std::thread::hardware_concurrency()));
+            if (o.stopAfterMs > 0) return runFfoStops(*o.ffo, threads, o.stopAfterMs);
+            return runFfo(*o.ffo, threads);
+        }
         if (o.opponent) {
             std::printf("%s\n", summaryLine(playAgainstOpponent(o)).c_str());
             return 0;

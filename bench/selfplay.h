@@ -17,9 +17,10 @@ struct SelfplayOptions {
     unsigned levelB = 1; // player 2
     std::optional<std::uint64_t> seed;
     bool window = false;
-    // --window only: "Zobrazit průběh" checked, and a press of "Přerušit" this
-    // many milliseconds after the run began (0: none).
+    // --window only: "Zobrazit průběh" checked.
     bool show = false;
+    // With --window a press of "Přerušit" this many milliseconds after the
+    // run began, with --ffo a stop of each solve (0: none).
     unsigned stopAfterMs = 0;
     // Perft to this depth instead of a series (0: print nothing).
     std::optional<unsigned> perft;
@@ -53,3 +54,7 @@ SelfplayResult playSeriesInWindow(const SelfplayOptions& options, int& argc, cha
 // Solves every position of the endgame test file and prints a line for each,
 // then the totals (ffo.cpp). Returns 0 when every score and move is right.
 int runFfo(const std::string& file, unsigned threads);
+// Starts the solve of each position and stops it after `stopAfterMs`: a line
+// for each with the time from the stop to the return of the solve, its
+// threads joined, then the mean and the worst.
+int runFfoStops(const std::string& file, unsigned threads, unsigned stopAfterMs);

@@ -9,6 +9,7 @@
 
 #include "engine/notation/cellname.h"
 #include "engine/notation/ggf.h"
+#include "engine/notation/obf.h"
 
 using notation::NotationError;
 using Kind = NotationError::Kind;
@@ -218,4 +219,31 @@ TEST(Ggf, RefusesWhatIsNotOneGameFromTheStart)
             EXPECT_EQ(e.moveNumber(), c.number) << c.text;
         }
     }
+}
+
+// The endgame test line: the board drawn from a1 is this program's board, and
+// the scored moves come back in their order.
+TEST(Obf, ReadsTheBoardTheSideAndTheScoredMoves)
+{
+    const std::string start = "---------------------------OX------XO---------------------------";
+    const notation::ObfPosition p = notation::readObf(start + " X; f5:+2; d3:-0; e6:+2;\r");
+    EXPECT_EQ(p.position, Position::start(8, RuleSet::Tournament));
+    ASSERT_EQ(p.moves.size(), 3u);
+    EXPECT_EQ(notation::cellName(p.moves[0].move, 8), "f5");
+    EXPECT_EQ(p.moves[1].margin, 0);
+    EXPECT_EQ(p.bestMoves(), (std::vector<Move>{p.moves[0].move, p.moves[2].move}));
+    const notation::ObfPosition white = notation::readObf(start + " O");
+    EXPECT_EQ(white.position.toMove(), Player::Second);
+    EXPECT_TRUE(white.moves.empty());
+}
+
+TEST(Obf, RefusesWhatIsNoEndgameLine)
+{
+    const std::string start = "---------------------------OX------XO---------------------------";
+    for (const std::string& bad :
+         {std::string(""), start, start + " Y;", start.substr(1) + " X;", start + "- X;",
+          std::string("---------------------------OZ------XO--------------------------- X;"),
+          start + " X; f5", start + " X; f5:2;", start + " X; f5:+x;", start + " X; z9:+2;",
+          start + " X; a1:+2;", start + " X f5:+2"})
+        EXPECT_THROW(notation::readObf(bad), std::invalid_argument) << bad;
 }

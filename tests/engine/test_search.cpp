@@ -298,6 +298,35 @@ TEST_P(TournamentLevelFive, LegalEverywhereAndTheBestMarginNearTheEnd)
 
 INSTANTIATE_TEST_SUITE_P(Sizes, TournamentLevelFive, testing::Values(8u, 10u, 12u));
 
+class SmallBudget : public testing::TestWithParam<unsigned> {};
+
+// A move of a small budget starts no solve it cannot finish, which would
+// spend many times its budget and then play the first move it had solved;
+// near the end it still solves.
+TEST_P(SmallBudget, SolvesOnlyWhatItCanFinish)
+{
+    const unsigned size = GetParam();
+    constexpr std::uint64_t Budget = 2000;
+    std::mt19937 rng(size + 200);
+    search::Searcher searcher;
+    for (int i = 0; i < 6; ++i) {
+        const Position far = tournamentPosition(size, rng, search::solveEmpties(size));
+        SearchControl control;
+        searcher.bestMove(far, legalMoves(far), Budget, control);
+        EXPECT_FALSE(searcher.lastSearch().solved) << "position " << i;
+        EXPECT_LE(searcher.lastSearch().nodes, 2 * Budget) << "position " << i;
+    }
+    for (int i = 0; i < 6; ++i) {
+        const Position near = tournamentPosition(size, rng, 7);
+        SearchControl control;
+        const Move best = searcher.bestMove(near, legalMoves(near), Budget, control);
+        EXPECT_TRUE(searcher.lastSearch().solved) << "position " << i;
+        EXPECT_EQ(-margin(near.play(best)), margin(near)) << "position " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SmallBudget, testing::Values(8u, 10u, 12u));
+
 struct Fault {
     const char* name;
     std::function<void(TGame&)> spoil;

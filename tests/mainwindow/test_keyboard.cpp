@@ -425,8 +425,7 @@ TEST_F(KeyboardTest, F10OpensTheFirstMenuThatIsAvailable)
     EXPECT_EQ(QApplication::activePopupWidget(), ui().Hra1);
     EXPECT_EQ(ui().Hra1->activeAction(), ui().Novhra1) << "its first item active, as by the arrows";
     QTest::keyClick(ui().Hra1, Qt::Key_Down);
-    EXPECT_EQ(ui().Hra1->activeAction(), ui().Poradittah1)
-        << "past the items that are unavailable";
+    EXPECT_EQ(ui().Hra1->activeAction(), ui().Poradittah1) << "past the items that are unavailable";
     QTest::keyClick(ui().Hra1, Qt::Key_Escape);
     QTest::keyClick(form->menuBar(), Qt::Key_Escape);
     ASSERT_EQ(QApplication::activePopupWidget(), nullptr);

@@ -80,10 +80,9 @@ protected:
     static void changeEverything(TForm1& form)
     {
         const MainWindowParts ui = partsOf(form);
-        for (QAction* item :
-             {ui.N10x10, ui.pcvspc, ui.RandomStart, ui.stedn1, ui.mistr2, ui.Zaznam1, ui.Predloha3,
-              ui.PossibleCur, ui.PossibleOpp, ui.Vyznaitposledntah1, ui.Hodnocenitah1,
-              ui.Automaticky1})
+        for (QAction* item : {ui.N10x10, ui.pcvspc, ui.RandomStart, ui.stedn1, ui.mistr2,
+                              ui.Zaznam1, ui.Predloha3, ui.PossibleCur, ui.PossibleOpp,
+                              ui.Vyznaitposledntah1, ui.Hodnocenitah1, ui.Automaticky1})
             item->trigger();
         ASSERT_TRUE(form.setAutoDelayMs(2500));
         form.setSoundPlayer(std::make_unique<ShortSound>());

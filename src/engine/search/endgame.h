@@ -396,6 +396,7 @@ private:
                 const std::lock_guard<std::mutex> guard(sp.lock);
                 if (sp.next == sp.count || stopped()) break;
                 k = sp.next++;
+                if (sp.next == sp.count) shared_.splits.withdraw(sp);
                 alpha = sp.alpha;
             }
             const unsigned cell = sp.cells[k];

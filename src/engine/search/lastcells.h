@@ -330,13 +330,15 @@ public:
         ++nodes_;
         if (R == RuleSet::Tumbrik && !canPlay(opp, own, empty)) return stoneDiff<N>(own, 3);
         const Regions<N>& r = RegionsOf<N>;
-        const Set odd = empty & r.quarters[parity];
-        const Set even = empty ^ odd;
+        // Odd quarters first; the order among the rest matters little here.
         unsigned cells[3];
-        unsigned n = 0;
-        for (const Set& part : {odd & ~r.late, odd & r.late, even & ~r.late, even & r.late})
-            for (const unsigned cell : part)
-                cells[n++] = cell;
+        unsigned odd = 0, even = 3;
+        for (const unsigned cell : empty) {
+            if (parity & r.bit[cell])
+                cells[odd++] = cell;
+            else
+                cells[--even] = cell;
+        }
         int best = -Unbounded;
         const unsigned rest[3][2] = {
             {cells[1], cells[2]}, {cells[0], cells[2]}, {cells[0], cells[1]}};

@@ -58,7 +58,7 @@ Move Searcher::bestMoveOf(const Position& position, const std::vector<Move>& roo
             throw std::invalid_argument("Root move that is not legal");
         cells.push_back(cell);
     }
-    if (root.emptyCells().count() <= solveEmpties(N)) {
+    if (root.emptyCells().count() <= solveEmpties(N, nodes)) {
         if (!solver_) solver_ = std::make_unique<Solver>();
         const std::uint64_t times = solveNodesPerSearchNode(N);
         const std::uint64_t budget =
@@ -72,10 +72,11 @@ Move Searcher::bestMoveOf(const Position& position, const std::vector<Move>& roo
             stats_.score = (s.margin > 0) - (s.margin < 0);
             return s.move;
         }
-        // Given up with its game, any legal move will do; out of nodes, the
-        // best move solved so far beats the search's guess.
+        // Given up with its game, any legal move will do. Out of nodes, a
+        // move proven to win beats the search's guess; one proven to draw or
+        // lose was only the first in the solve's order.
         if (control.stop) return rootOrder.front();
-        if (s.found) return s.move;
+        if (s.found && s.margin > 0) return s.move;
     }
     table_->newSearch();
     Tree<N> tree(*table_, control, nodes);

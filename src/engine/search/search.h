@@ -39,11 +39,21 @@ constexpr unsigned solveEmpties(unsigned size)
     return size == 8 ? 20 : size == 10 ? 16 : 14;
 }
 // The solve's node budget as so many times the move's search budget, about
-// the same time on every size. A solve that runs out plays the best move it
-// has solved, or the search's move when it has none.
+// the same time on every size.
 constexpr std::uint64_t solveNodesPerSearchNode(unsigned size)
 {
     return size == 8 ? 60 : size == 10 ? 12 : 7;
+}
+// Where a move of `nodes` starts to solve: solveEmpties(size) from the
+// default budget on, one empty cell later for each third of it less, since a
+// solve costs about three times as much per empty cell. A solve that cannot
+// finish in its budget would only waste it.
+constexpr unsigned solveEmpties(unsigned size, std::uint64_t nodes)
+{
+    unsigned empties = solveEmpties(size);
+    for (std::uint64_t enough = DefaultNodes; nodes < enough && empties > 0; enough /= 3)
+        --empties;
+    return empties;
 }
 
 // The searching level. It keeps a transposition table of fixed size, made once
@@ -60,7 +70,9 @@ public:
     // the one that comes first there is played. Returns once `nodes` are spent,
     // the result is known exactly, or control.stop is set. Near the end
     // (solveEmpties) it plays the move of the best final margin, if a solve
-    // of solveNodesPerSearchNode times `nodes` finds it.
+    // of solveNodesPerSearchNode times `nodes` finds it; a solve that runs
+    // out plays a move it has proven to win, or else leaves the move to the
+    // search.
     Move bestMove(const Position& position, const std::vector<Move>& rootOrder, std::uint64_t nodes,
                   SearchControl& control);
 

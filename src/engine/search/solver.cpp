@@ -22,6 +22,12 @@ template <unsigned N, RuleSet R, typename Result, typename Work>
 bool withHelpers(endgame::Shared<N>& shared, Result& result, const Work& work)
 {
     std::vector<std::thread> helpers;
+    // The helpers end with the solve, also when it fails.
+    auto endHelpers = [&] {
+        shared.finished = true;
+        for (std::thread& t : helpers)
+            t.join();
+    };
     try {
         for (unsigned t = 1; t < shared.threads; ++t)
             helpers.emplace_back([&shared, t] {
@@ -33,11 +39,14 @@ bool withHelpers(endgame::Shared<N>& shared, Result& result, const Work& work)
         // Fewer threads than asked for still find the same answer.
     }
     endgame::Endgame<N, R> search(shared, 0);
-    result = work(search);
+    try {
+        result = work(search);
+    } catch (...) {
+        endHelpers();
+        throw;
+    }
     search.flushNodes();
-    shared.finished = true;
-    for (std::thread& t : helpers)
-        t.join();
+    endHelpers();
     shared.control.nodes = shared.nodes.load();
     shared.control.permille = 1000;
     return !search.aborted();

@@ -53,7 +53,10 @@ private:
                               unsigned generation);
     bool read(const Slot& slot, std::uint64_t key, std::uint64_t& data) const;
 
-    std::unique_ptr<Bucket[]> buckets_;
+    struct Release {
+        void operator()(Bucket* buckets) const;
+    };
+    std::unique_ptr<Bucket[], Release> buckets_;
     std::uint64_t mask_;
     unsigned generation_ = 0;
 };

@@ -40,6 +40,9 @@ template <unsigned N> struct SplitPoint {
     int beta = 0;
     int best = 0;
     unsigned bestCell = 0;
+    // Guarded by lock: every move handed out, or the point left, and so no
+    // longer counted among those on offer.
+    bool withdrawn = false;
     std::atomic<bool> cutoff{false};
 
     bool cut() const
@@ -63,17 +66,30 @@ public:
     {
         const std::lock_guard<std::mutex> guard(lock_);
         points_.push_back(sp);
+        offered_.fetch_add(1, std::memory_order_relaxed);
     }
     void remove(SplitPoint<N>* sp)
     {
         const std::lock_guard<std::mutex> guard(lock_);
         points_.erase(std::find(points_.begin(), points_.end(), sp));
+        const std::lock_guard<std::mutex> spGuard(sp->lock);
+        withdraw(*sp);
+    }
+    // Called under sp.lock once its last move is handed out.
+    void withdraw(SplitPoint<N>& sp)
+    {
+        if (sp.withdrawn) return;
+        sp.withdrawn = true;
+        offered_.fetch_sub(1, std::memory_order_relaxed);
     }
     // The split point with a move left nearest the root, one below `under`
     // when that is given, with the caller counted among its workers; nullptr
     // when there is none.
     SplitPoint<N>* join(const SplitPoint<N>* under)
     {
+        // Idle threads ask all the time: without a point on offer they leave
+        // the lock to the threads that add and remove points.
+        if (offered_.load(std::memory_order_relaxed) == 0) return nullptr;
         const std::lock_guard<std::mutex> guard(lock_);
         SplitPoint<N>* found = nullptr;
         for (SplitPoint<N>* sp : points_) {
@@ -95,6 +111,8 @@ public:
 private:
     std::mutex lock_;
     std::vector<SplitPoint<N>*> points_;
+    // The points of points_ whose moves are not all handed out.
+    std::atomic<unsigned> offered_{0};
 };
 
 } // namespace search::endgame
