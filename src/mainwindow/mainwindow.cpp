@@ -21,6 +21,7 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QThread>
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 #include <utility>
@@ -33,6 +34,7 @@
 #include "dialogs/aboutbox.h"
 #include "dialogs/helpwindow.h"
 #include "engine/levels.h"
+#include "engine/search/search.h"
 #include "mainwindow/gamefile.h"
 #include "mainwindow/menusettings.h"
 #include "mainwindow/recordfile.h"
@@ -259,6 +261,8 @@ void TForm1::FormCreate()
 {
     clvspcClick(this);
     takeSavedSettings();
+    // The window keeps a core of its own; a machine of one searches on it.
+    game_.setSearchThreads(std::max(1u, search::Searcher::maxThreads() - 1));
     game_.Init();
     UpdateStatus();
     updateGameFileActions();

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/position/position.h"
@@ -67,6 +68,25 @@ public:
     const SearchStats& lastSearch() const { return stats_; }
     std::size_t tableBytes() const;
 
+    // The threads of the searches that follow: the one that calls bestMove
+    // and threads - 1 helpers, each of which spends the move's budget again
+    // in the same time. Outside 1 ... maxThreads() it is refused
+    // (std::invalid_argument).
+    void setThreads(unsigned threads);
+    unsigned threads() const { return threads_; }
+    // The threads of the machine, at least one.
+    static unsigned maxThreads();
+    // The name of the helper threads.
+    static constexpr const char* HelperName = "tumbrik-helper";
+    // A new game: the table forgets the positions of the last one.
+    void newGame();
+    // For the benchmark that weighs each heuristic, and the fit that must
+    // not depend on them; unset, each size's own (TreeOptions::forSize).
+    void setOptions(const TreeOptions& options) { options_ = options; }
+    // The deepest iteration of the searches that follow (0: no limit).
+    void setMaxDepth(unsigned depth) { maxDepth_ = depth; }
+    void keepTable(bool keep);
+
 private:
     template <unsigned N>
     Move bestMoveOf(const Position& position, const std::vector<Move>& rootOrder,
@@ -76,6 +96,9 @@ private:
     // Made with the first solve.
     std::unique_ptr<Solver> solver_;
     SearchStats stats_;
+    unsigned threads_ = 1;
+    std::optional<TreeOptions> options_;
+    unsigned maxDepth_ = 0;
 };
 
 } // namespace search
