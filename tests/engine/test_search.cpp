@@ -195,11 +195,15 @@ TEST(Searcher, TheTableIsKeptBetweenMovesOfAGame)
 {
     const Position a = randomPosition(10, 11, 60);
     search::Searcher searcher;
+    searcher.setMaxDepth(6);
     SearchControl control;
-    searcher.bestMove(a, legalMoves(a), 50'000, control);
-    const unsigned depth = searcher.lastSearch().depth;
-    searcher.bestMove(a, legalMoves(a), 50'000, control);
-    EXPECT_GT(searcher.lastSearch().depth, depth);
+    searcher.bestMove(a, legalMoves(a), 10'000'000, control);
+    const std::uint64_t nodes = searcher.lastSearch().nodes;
+    searcher.bestMove(a, legalMoves(a), 10'000'000, control);
+    EXPECT_LT(searcher.lastSearch().nodes * 2, nodes);
+    searcher.newGame();
+    searcher.bestMove(a, legalMoves(a), 10'000'000, control);
+    EXPECT_EQ(searcher.lastSearch().nodes, nodes) << "a new game starts from a clean table";
 }
 
 // On several threads the move is still one the single thread could call
