@@ -300,7 +300,7 @@ TEST(Signature, FixedSeedSeries)
 // The searching level on a fixed seed and a node budget, against
 // "nejvyšší": every change to its search or evaluation shows in the tally or
 // in the nodes it spent. The figures are the line below.
-constexpr const char* MistrSignature = "wins 18 2 draws 0 moves 811 nodes 4002984";
+constexpr const char* MistrSignature = "wins 17 2 draws 1 moves 823 nodes 2084505";
 
 // Counts the nodes of every search.
 class NodeCountingView : public HeadlessView {

@@ -40,11 +40,12 @@ constexpr unsigned solveEmpties(unsigned size)
     return size == 8 ? 20 : size == 10 ? 16 : 14;
 }
 // The solve's node budget as so many times the move's search budget, about
-// the same time on every size. A solve that runs out plays the best move it
+// the same time on every size and, at the default budgets, within two
+// seconds on a loaded machine. A solve that runs out plays the best move it
 // has solved, or the search's move when it has none.
 constexpr std::uint64_t solveNodesPerSearchNode(unsigned size)
 {
-    return size == 8 ? 60 : size == 10 ? 12 : 7;
+    return size == 8 ? 20 : size == 10 ? 6 : 4;
 }
 
 // The searching level. It keeps a transposition table of fixed size, made once
