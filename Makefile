@@ -18,7 +18,7 @@ PACKAGE_FLAGS = -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-bu
 SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null)
 
 .PHONY: all deps deps-build configure configure-play build build-play run package uninstall \
-	test asan tsan format check-format bench clean
+	test asan tsan format check-format bench weights clean
 
 all: build
 
@@ -107,6 +107,12 @@ format: deps
 
 bench: build
 	./scripts/run-bench $(BUILD)/bin/tumbrik-selfplay
+
+# The searching level's evaluation fitted anew to seeded games, written over
+# the checked-in weights; the same commit gives the same file. It prints the
+# fit's error on the games it kept out.
+weights: build
+	$(BUILD)/bin/tumbrik-fit --threads $(JOBS) --out src/engine/search/weights.h
 
 clean:
 	rm -rf $(BUILD)

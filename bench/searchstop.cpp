@@ -10,13 +10,15 @@
 #include <memory>
 
 #include "engine/random.h"
+#include "engine/search/search.h"
 #include "mainwindow/boardimage.h"
 #include "mainwindow/mainwindow.h"
 #include "startup/application.h"
 
 // How long the shown main window takes to give up the computer's search when
 // "Nová hra" or a close comes in the middle of it: from the request to the end
-// of the turn, with a budget that no move spends.
+// of the turn, with a budget that no move spends, on one thread and on
+// every core but one.
 namespace {
 
 QAction* item(TForm1& form, const char* name)
@@ -66,8 +68,10 @@ void report(const char* request, int trials, bool close)
         most = std::max(most, ms);
     }
     const int stopped = trials - missed;
-    std::printf("search_stop request=%s trials=%d missed=%d mean_ms=%.2f max_ms=%.2f\n", request,
-                trials, missed, stopped ? sum / stopped : 0.0, most);
+    const unsigned threads =
+        Rng::Global().Seeded() ? 1 : std::max(1u, search::Searcher::maxThreads() - 1);
+    std::printf("search_stop request=%s threads=%u trials=%d missed=%d mean_ms=%.2f max_ms=%.2f\n",
+                request, threads, trials, missed, stopped ? sum / stopped : 0.0, most);
 }
 
 } // namespace
@@ -76,7 +80,11 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     TApplication app(argc, argv);
+    // Seeded, the search runs on one thread; then on all but the window's core.
     Rng::Global().Seed(11);
+    report("new_game", 20, false);
+    report("close", 20, true);
+    Rng::Global().Reseed();
     report("new_game", 20, false);
     report("close", 20, true);
     return 0;

@@ -23,7 +23,7 @@
 #include "engine/levels.h"
 #include "engine/perft.h"
 #include "engine/random.h"
-#include "engine/search/solver.h"
+#include "engine/search/search.h"
 #include "engine/tgame.h"
 #include "opponent.h"
 
@@ -73,23 +73,33 @@ SelfplayOptions parseOptions(int argc, char** argv)
             o.stopAfterMs = unsignedValue(1, 3600000);
         } else if (arg == "--nodes") {
             o.nodes = number(1, std::numeric_limits<std::uint32_t>::max());
+        } else if (arg == "--depth") {
+            o.depth = unsignedValue(1, 60);
+        } else if (arg == "--opponent-nodes") {
+            o.engineNodes = number(1, std::numeric_limits<std::uint32_t>::max());
         } else if (arg == "--memory") {
             o.memory = true;
         } else if (arg == "--opponent") {
             if (i + 1 >= argc) throw std::invalid_argument("missing value for " + arg);
-            o.opponent = parseOpponent(argv[++i]);
+            parseOpponent(argv[++i], o);
         } else if (arg == "--perft") {
             o.perft = unsignedValue(0, 20);
         } else if (arg == "--ffo") {
             if (i + 1 >= argc) throw std::invalid_argument("missing value for " + arg);
             o.ffo = argv[++i];
         } else if (arg == "--threads") {
-            o.threads = unsignedValue(1, search::Solver::MaxThreads);
+            o.threads = unsignedValue(1, search::Searcher::maxThreads());
         } else {
             throw std::invalid_argument("unknown argument: " + arg);
         }
     }
-    if (o.opponent && o.window) throw std::invalid_argument("--opponent plays without the window");
+    if ((o.opponent || !o.engine.empty()) && o.window)
+        throw std::invalid_argument("--opponent plays without the window");
+    if (o.engineNodes && o.engine.empty())
+        throw std::invalid_argument("--opponent-nodes is for --opponent engine:PATH");
+    if (o.seed && o.threads && *o.threads > 1 && !o.ffo)
+        throw std::invalid_argument(
+            "--threads with --seed: a seeded series searches on one thread");
     return o;
 }
 
@@ -113,11 +123,20 @@ public:
         seconds += s;
         longest = std::max(longest, s);
         nodes += control.nodes;
+        if (control.depth > 0) {
+            depths += control.depth;
+            deepenedNodes += control.nodes;
+            ++deepened;
+        }
         return done;
     }
 
     unsigned long long searches = 0;
     unsigned long long nodes = 0;
+    // The depths of the searches that stopped short of the end.
+    unsigned long long depths = 0;
+    unsigned long long deepened = 0;
+    unsigned long long deepenedNodes = 0;
     double seconds = 0;
     double longest = 0;
 };
@@ -146,6 +165,8 @@ SelfplayResult engineSeries(const SelfplayOptions& o)
     TGame game(view);
     game.Init();
     if (o.nodes) game.setSearchNodes(*o.nodes);
+    if (o.threads) game.setSearchThreads(*o.threads);
+    game.setSearchDepth(o.depth);
     // The start-up menus but for the size: the person, whose side level A
     // plays, moves first.
     SeriesPlan plan;
@@ -173,9 +194,13 @@ SelfplayResult engineSeries(const SelfplayOptions& o)
     if (view.searches > 0) {
         const double rate = view.seconds > 0 ? static_cast<double>(view.nodes) / view.seconds : 0;
         std::printf("search moves=%llu mean_s=%.3f max_s=%.3f nodes=%llu seconds=%.3f "
-                    "nodes_per_s=%.0f\n",
+                    "nodes_per_s=%.0f mean_depth=%.2f deepened_nodes=%llu\n",
                     view.searches, view.seconds / static_cast<double>(view.searches), view.longest,
-                    view.nodes, view.seconds, std::floor(rate));
+                    view.nodes, view.seconds, std::floor(rate),
+                    view.deepened > 0
+                        ? static_cast<double>(view.depths) / static_cast<double>(view.deepened)
+                        : 0.0,
+                    view.deepenedNodes);
     }
     return r;
 }
@@ -243,7 +268,7 @@ int main(int argc, char** argv)
             if (o.stopAfterMs > 0) return runFfoStops(*o.ffo, threads, o.stopAfterMs);
             return runFfo(*o.ffo, threads);
         }
-        if (o.opponent) {
+        if (o.opponent || !o.engine.empty()) {
             std::printf("%s\n", summaryLine(playAgainstOpponent(o)).c_str());
             return 0;
         }

@@ -26,14 +26,21 @@ struct SelfplayOptions {
     std::optional<unsigned> perft;
     // The node budget of each level-5 move.
     std::optional<std::uint64_t> nodes;
+    // The deepest iteration of each level-5 move (0: as its budget allows).
+    unsigned depth = 0;
     // Resident memory after the first game and after the last.
     bool memory = false;
     // Level 5 against the alpha-beta player of this depth instead of a
-    // series of levels (0: none).
+    // series of levels (0: none), or against the tumbrik-engine at this path.
     unsigned opponent = 0;
+    std::string engine;
+    // That engine's node budget (unset: its own).
+    std::optional<std::uint64_t> engineNodes;
     // The exact solver on every position of this endgame test file instead
-    // of a series, on this many threads (default: every core).
+    // of a series.
     std::optional<std::string> ffo;
+    // The threads of the solver (default: every core) or of level 5's
+    // searches (default: one), 1 up to the machine's.
     std::optional<unsigned> threads;
 };
 

@@ -126,7 +126,9 @@ bool TGame::searchedCell(unsigned& cell)
         std::swap(order[i], order[Rng::Global().Below(static_cast<std::uint32_t>(i + 1))]);
     if (!searcher_) searcher_ = std::make_shared<search::Searcher>();
     search::Searcher& searcher = *searcher_;
-    const std::uint64_t nodes = searchNodes_;
+    searcher.setThreads(Rng::Global().Seeded() ? 1 : searchThreads_);
+    searcher.setMaxDepth(searchDepth_);
+    const std::uint64_t nodes = searchNodes();
     SearchControl control;
     Move best = order.front();
     const bool done = view_->RunSearch(

@@ -25,6 +25,9 @@ public:
     void Seed(std::uint64_t seed);
     // Back to an entropy seed with clock mixing, as at program start.
     void Reseed();
+    // Seed() was called since the last Reseed(): whatever depends on the
+    // draws must be repeatable too.
+    bool Seeded() const { return fixed_; }
 
     // Test hooks: a clock in milliseconds since midnight, and replacements for
     // the two draws, held to the same ranges. An empty function restores the

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <stdexcept>
 
+#include "engine/search/search.h"
 #include "levels.h"
 #include "random.h"
 
@@ -65,6 +66,7 @@ void TGame::NewGame(const GameSettings& settings)
     LegalCount[1] = 0;
     LegalCount[2] = 0;
     moves_.clear();
+    if (searcher_) searcher_->newGame();
     {
         SoundMuted muted(view);
         const auto h = static_cast<std::uint8_t>(BoardSize / 2);

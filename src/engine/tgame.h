@@ -96,9 +96,20 @@ public:
     std::uint16_t CountFlips(std::uint8_t x, std::uint8_t y, unsigned player) const;
     std::uint8_t CountFlipsRay(std::uint8_t x, std::uint8_t y, unsigned player, unsigned d) const;
     std::uint16_t PositionWeight(std::uint8_t x, std::uint8_t y) const;
-    // The node budget of each move of the searching level.
+    // The node budget of each move of the searching level: the board size's
+    // own unless one is set.
     void setSearchNodes(std::uint64_t nodes) { searchNodes_ = nodes; }
-    std::uint64_t searchNodes() const { return searchNodes_; }
+    std::uint64_t searchNodes() const
+    {
+        return searchNodes_ ? searchNodes_ : search::defaultNodes(BoardSize);
+    }
+    // The threads of the searching level's moves; a seeded game searches on
+    // one, so that it plays the same moves every time.
+    void setSearchThreads(unsigned threads) { searchThreads_ = threads; }
+    unsigned searchThreads() const { return searchThreads_; }
+    // The deepest iteration of those moves (0: as deep as the budget allows),
+    // for measuring the search.
+    void setSearchDepth(unsigned depth) { searchDepth_ = depth; }
 
     void Draw() { view_->Draw(*this); }
     // The view that shows this game. A copy is shown in the same view until
@@ -157,7 +168,10 @@ private:
     // Made at the first searched move; copies of the game share it, since
     // its table only remembers positions.
     std::shared_ptr<search::Searcher> searcher_;
-    std::uint64_t searchNodes_ = search::DefaultNodes;
+    // 0: the board size's budget.
+    std::uint64_t searchNodes_ = 0;
+    unsigned searchThreads_ = 1;
+    unsigned searchDepth_ = 0;
 };
 
 unsigned TGame::rayLength(unsigned x, unsigned y, unsigned d) const

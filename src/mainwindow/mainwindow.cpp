@@ -22,6 +22,7 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QThread>
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 #include <utility>
@@ -36,6 +37,7 @@
 #include "engine/levels.h"
 #include "engine/notation/cellname.h"
 #include "engine/search/judge.h"
+#include "engine/search/search.h"
 #include "mainwindow/analyst.h"
 #include "mainwindow/delaydialog.h"
 #include "mainwindow/gamefile.h"
@@ -294,6 +296,8 @@ void TForm1::FormCreate()
 {
     clvspcClick(this);
     takeSavedSettings();
+    // The window keeps a core of its own; a machine of one searches on it.
+    game_.setSearchThreads(std::max(1u, search::Searcher::maxThreads() - 1));
     game_.Init();
     UpdateStatus();
     updateGameFileActions();

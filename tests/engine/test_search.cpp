@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -172,9 +173,9 @@ INSTANTIATE_TEST_SUITE_P(Boards, GameEnders,
                              return row.param.name;
                          });
 
-// A searcher keeps its table from move to move; what it found for one
-// position must not steer the search of the next.
-TEST(Searcher, EachSearchDependsOnlyOnItsPosition)
+// A searcher keeps its table from move to move of a game; what it found in
+// one game must not steer the search of the next.
+TEST(Searcher, EachGameDependsOnlyOnItsPositions)
 {
     const Position a = randomPosition(8, 11, 40);
     const Position b = randomPosition(8, 12, 36);
@@ -183,8 +184,57 @@ TEST(Searcher, EachSearchDependsOnlyOnItsPosition)
     const Move first = searcher.bestMove(a, legalMoves(a), 50'000, control);
     const std::uint64_t nodes = searcher.lastSearch().nodes;
     searcher.bestMove(b, legalMoves(b), 50'000, control);
+    searcher.newGame();
     EXPECT_EQ(searcher.bestMove(a, legalMoves(a), 50'000, control), first);
     EXPECT_EQ(searcher.lastSearch().nodes, nodes);
+}
+
+// Within a game the table is kept: the same position searched again starts
+// from what the last search found.
+TEST(Searcher, TheTableIsKeptBetweenMovesOfAGame)
+{
+    const Position a = randomPosition(10, 11, 60);
+    search::Searcher searcher;
+    searcher.setMaxDepth(6);
+    SearchControl control;
+    searcher.bestMove(a, legalMoves(a), 10'000'000, control);
+    const std::uint64_t nodes = searcher.lastSearch().nodes;
+    searcher.bestMove(a, legalMoves(a), 10'000'000, control);
+    EXPECT_LT(searcher.lastSearch().nodes * 2, nodes);
+    searcher.newGame();
+    searcher.bestMove(a, legalMoves(a), 10'000'000, control);
+    EXPECT_EQ(searcher.lastSearch().nodes, nodes) << "a new game starts from a clean table";
+}
+
+// On several threads the move is still one the single thread could call
+// best: a win at once is taken, and a stop ends every thread.
+TEST(Searcher, SeveralThreadsFindTheWinAndStop)
+{
+    if (search::Searcher::maxThreads() < 2) GTEST_SKIP() << "one core";
+    const Position root = drawn({"......1.", "12.11111", "122211..", "121211..", "122111..",
+                                 "11221...", "11211...", "111111.."},
+                                1);
+    search::Searcher searcher;
+    searcher.setThreads(std::min(4u, search::Searcher::maxThreads()));
+    SearchControl control;
+    EXPECT_EQ(searcher.bestMove(root, legalMoves(root), 200'000, control), Move::at(2, 1));
+    SearchControl stopped;
+    stopped.stop = true;
+    const Position far = randomPosition(12, 3, 100);
+    const std::vector<Move> order = legalMoves(far);
+    const Move m = searcher.bestMove(far, order, 1'000'000'000, stopped);
+    EXPECT_NE(std::find(order.begin(), order.end(), m), order.end());
+}
+
+// None, more than the machine has, or a count that would overflow: refused,
+// and the searcher stays on the threads it had.
+TEST(Searcher, ThreadCountsOutsideTheMachinesAreRefused)
+{
+    search::Searcher searcher;
+    for (const unsigned threads : {0u, search::Searcher::maxThreads() + 1, 1u << 30}) {
+        EXPECT_THROW(searcher.setThreads(threads), std::invalid_argument) << threads;
+        EXPECT_EQ(searcher.threads(), 1u);
+    }
 }
 
 struct Halt {

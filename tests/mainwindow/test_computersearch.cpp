@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "engine/position/position.h"
+#include "engine/search/search.h"
 #include "mainwindow/testrunwindow.h"
 #include "mainwindowfixture.h"
 
@@ -46,25 +47,26 @@ protected:
     Position afterMove = Position::start(8);
 };
 
-// How many threads of this process carry the search thread's name, where the
-// system lists them.
-int searchThreads()
+// How many threads of this process carry the search thread's name, or its
+// helpers', where the system lists them.
+int searchThreads(const char* name = "tumbrik-search")
 {
     int found = 0;
     const QDir tasks(QStringLiteral("/proc/self/task"));
     for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
-        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == "tumbrik-search") ++found;
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == name) ++found;
     }
     return found;
 }
 
-// Whether the system stops listing the search thread within the deadline.
+// Whether the system stops listing the search thread and its helpers within
+// the deadline.
 bool goneWithin(int ms)
 {
     QElapsedTimer waited;
     waited.start();
-    while (searchThreads() != 0) {
+    while (searchThreads() != 0 || searchThreads(search::Searcher::HelperName) != 0) {
         if (waited.elapsed() > ms) return false;
         QThread::msleep(5);
     }
@@ -140,12 +142,18 @@ TEST_F(ComputerSearch, CloseStopsTheSearchAndClosesWithoutAMove)
     startEndlessSearchGame();
     ASSERT_TRUE(goneWithin(5000)) << "no search thread before the move";
     int threadsDuring = 0;
+    int helpersDuring = 0;
     computerMoveWith([&] {
         threadsDuring = searchThreads();
+        helpersDuring = searchThreads(search::Searcher::HelperName);
         form->close();
     });
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(threadsDuring, 1) << "the search had a thread of its own";
+    // The window keeps a core for itself and gives the search the others.
+    EXPECT_EQ(helpersDuring, static_cast<int>(search::Searcher::maxThreads()) - 2 > 0
+                                 ? static_cast<int>(search::Searcher::maxThreads()) - 2
+                                 : 0);
     // The thread has ended once the window's wait returns, but the system may
     // list it a little longer on a loaded machine.
     EXPECT_TRUE(goneWithin(5000)) << "and left none behind";

@@ -16,10 +16,40 @@ struct SearchControl {
     // The nodes searched, set by the search just before it returns, for
     // whoever waited for it.
     std::uint64_t nodes = 0;
+    // Likewise the depth it reached, 0 when it searched to the end.
+    unsigned depth = 0;
 };
 
 namespace search {
-// The node budget of a level-5 move unless told otherwise. A budget instead of
-// a clock keeps a seeded series the same on every machine.
-constexpr std::uint64_t DefaultNodes = 500'000;
+// The search's heuristics that may be switched off, for the benchmark that
+// weighs each.
+struct TreeOptions {
+    bool aspiration = true;
+    bool killers = true;
+    bool history = true;
+    // Off: the first version's hand-weighted evaluation.
+    bool fitted = true;
+    // The deepest iteration (0: as deep as the budget allows).
+    unsigned maxDepth = 0;
+
+    // What measured best on a board of `size`: the same nodes search deeper
+    // without aspiration windows on every size, and with killer moves only
+    // on the larger boards.
+    static TreeOptions forSize(unsigned size)
+    {
+        TreeOptions o;
+        o.aspiration = false;
+        o.killers = size != 8;
+        return o;
+    }
+};
+
+// The node budget of a level-5 move on a board of `size` unless told
+// otherwise. A budget instead of a clock keeps a seeded series the same on
+// every machine; these keep a move on one core of two within about a second,
+// the slowest (a solve near the end) within two.
+constexpr std::uint64_t defaultNodes(unsigned size)
+{
+    return size == 8 ? 3'000'000 : size == 10 ? 2'000'000 : 1'500'000;
+}
 } // namespace search

@@ -6,6 +6,8 @@
 #include <array>
 
 #include "engine/position/sizedposition.h"
+#include "engine/search/stability.h"
+#include "engine/search/weights.h"
 
 // How good a position that goes on is for the side to move, as a plain int
 // well inside +-WinScore. Under the program's rule the game ends as soon as
@@ -109,8 +111,10 @@ template <unsigned N> int stableEdgeStones(const CellSet<N>& own)
 }
 } // namespace detail
 
+// The hand-weighted evaluation of the first version, which the fit's games
+// are played with, so that they never depend on the fit's own result.
 template <unsigned N>
-int evaluate(const SizedPosition<N>& p, const CellSet<N>& moves, const CellSet<N>& replies)
+int handEvaluate(const SizedPosition<N>& p, const CellSet<N>& moves, const CellSet<N>& replies)
 {
     using Set = CellSet<N>;
     const detail::CornerCells<N>& c = detail::Corners<N>;
@@ -144,6 +148,101 @@ int evaluate(const SizedPosition<N>& p, const CellSet<N>& moves, const CellSet<N
     score += 16 * (detail::stableEdgeStones(own) - detail::stableEdgeStones(opp));
     score += stoneWeight * diff(own, opp);
     return score;
+}
+
+// The features of the fitted evaluation, each for the side to move less the
+// other side's.
+enum Feature : unsigned {
+    Mobility,  // legal moves
+    Potential, // empty cells beside the other side's stones
+    Corners,
+    XCells, // diagonal to an empty corner
+    CCells, // beside an empty corner on the edge
+    Edges,  // the other edge cells
+    Stable, // runs along an edge from an own corner
+    Parity, // 1 when the side to move would fill the last cell, else -1
+    Stones,
+    Bias, // 1: the side to move's own share
+    FeatureCount
+};
+
+namespace detail {
+template <unsigned N> struct EdgeCells {
+    CellSet<N> middle;
+    constexpr EdgeCells()
+    {
+        const CornerCells<N>& c = Corners<N>;
+        CellSet<N> edge;
+        for (unsigned k = 0; k < N; ++k)
+            edge |= CellSet<N>::single(0, k) | CellSet<N>::single(N - 1, k) |
+                    CellSet<N>::single(k, 0) | CellSet<N>::single(k, N - 1);
+        middle = edge & ~c.corners;
+        for (unsigned k = 0; k < 4; ++k)
+            middle = middle & ~c.edge[k];
+    }
+};
+template <unsigned N> inline constexpr EdgeCells<N> Edge{};
+} // namespace detail
+
+template <unsigned N>
+void features(const SizedPosition<N>& p, const CellSet<N>& moves, const CellSet<N>& replies,
+              int (&f)[FeatureCount])
+{
+    using Set = CellSet<N>;
+    using S = rules::Steps<N>;
+    namespace e = endgame::detail;
+    const detail::CornerCells<N>& c = detail::Corners<N>;
+    const Set& own = p.mover();
+    const Set& opp = p.other();
+    const Set empty = p.emptyCells();
+    auto diff = [](const Set& a, const Set& b) {
+        return static_cast<int>(a.count()) - static_cast<int>(b.count());
+    };
+    auto around = [](const Set& s) {
+        return e::alongLine<S::East>(s) | e::alongLine<S::South>(s) |
+               e::alongLine<S::SouthEast>(s) | e::alongLine<S::SouthWest>(s);
+    };
+    Set risky, edgeRisky;
+    for (unsigned k = 0; k < 4; ++k) {
+        if (empty.contains(c.corner[k])) {
+            risky |= c.diagonal[k];
+            edgeRisky |= c.edge[k];
+        }
+    }
+    f[Mobility] = diff(moves, replies);
+    f[Potential] = diff(empty & around(opp), empty & around(own));
+    f[Corners] = diff(own & c.corners, opp & c.corners);
+    f[XCells] = diff(own & risky, opp & risky);
+    f[CCells] = diff(own & edgeRisky, opp & edgeRisky);
+    f[Edges] = diff(own & detail::Edge<N>.middle, opp & detail::Edge<N>.middle);
+    f[Stable] = detail::stableEdgeStones(own) - detail::stableEdgeStones(opp);
+    f[Parity] = empty.count() % 2 == 1 ? 1 : -1;
+    f[Stones] = diff(own, opp);
+    f[Bias] = 1;
+}
+
+// The stage of a position by its stones: 0 at the start, Stages - 1 near a
+// full board.
+template <unsigned N> constexpr unsigned stageOf(unsigned stones)
+{
+    const unsigned stage = (stones - 4) * fitted::Stages / (N * N - 3);
+    return stage < fitted::Stages ? stage : fitted::Stages - 1;
+}
+
+// The evaluation fitted to the final margins of played and solved games, per
+// rule set, board size and stage: in sixteenths of a stone.
+template <unsigned N>
+int evaluate(const SizedPosition<N>& p, const CellSet<N>& moves, const CellSet<N>& replies)
+{
+    int f[FeatureCount];
+    features(p, moves, replies, f);
+    const unsigned rules = p.rules() == RuleSet::Tumbrik ? 0 : 1;
+    const unsigned size = N == 8 ? 0 : N == 10 ? 1 : 2;
+    const auto& w = fitted::Weights[rules][size][stageOf<N>(N * N - p.emptyCells().count())];
+    int sum = 0;
+    for (unsigned k = 0; k < FeatureCount; ++k)
+        sum += w[k] * f[k];
+    return sum / (fitted::Scale / 16);
 }
 
 } // namespace search

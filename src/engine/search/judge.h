@@ -54,9 +54,13 @@ std::optional<JudgedMove> bestOf(const std::vector<JudgedMove>& moves);
 // on the same budgets, a move judged by the search of the position after it. One judge runs one
 // question at a time; every answer waits for nothing but its own search, and a stop gives up with
 // nothing.
+// The budget of one question: each move's value is one such search, so the
+// values of all the moves come within a few seconds in the background.
+constexpr std::uint64_t JudgeNodes = 500'000;
+
 class Judge {
 public:
-    explicit Judge(std::uint64_t nodes = DefaultNodes);
+    explicit Judge(std::uint64_t nodes = JudgeNodes);
     ~Judge();
     Judge(const Judge&) = delete;
     Judge& operator=(const Judge&) = delete;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/position/position.h"
@@ -39,19 +40,20 @@ constexpr unsigned solveEmpties(unsigned size)
     return size == 8 ? 20 : size == 10 ? 16 : 14;
 }
 // The solve's node budget as so many times the move's search budget, about
-// the same time on every size.
+// the same time on every size and, at the default budgets, within two
+// seconds on a loaded machine.
 constexpr std::uint64_t solveNodesPerSearchNode(unsigned size)
 {
-    return size == 8 ? 60 : size == 10 ? 12 : 7;
+    return size == 8 ? 20 : size == 10 ? 6 : 4;
 }
 // Where a move of `nodes` starts to solve: solveEmpties(size) from the
-// default budget on, one empty cell later for each third of it less, since a
+// size's default budget on, one empty cell later for each third of it less, since a
 // solve costs about three times as much per empty cell. A solve that cannot
 // finish in its budget would only waste it.
 constexpr unsigned solveEmpties(unsigned size, std::uint64_t nodes)
 {
     unsigned empties = solveEmpties(size);
-    for (std::uint64_t enough = DefaultNodes; nodes < enough && empties > 0; enough /= 3)
+    for (std::uint64_t enough = defaultNodes(size); nodes < enough && empties > 0; enough /= 3)
         --empties;
     return empties;
 }
@@ -79,6 +81,25 @@ public:
     const SearchStats& lastSearch() const { return stats_; }
     std::size_t tableBytes() const;
 
+    // The threads of the searches that follow: the one that calls bestMove
+    // and threads - 1 helpers, each of which spends the move's budget again
+    // in the same time. Outside 1 ... maxThreads() it is refused
+    // (std::invalid_argument).
+    void setThreads(unsigned threads);
+    unsigned threads() const { return threads_; }
+    // The threads of the machine, at least one.
+    static unsigned maxThreads();
+    // The name of the helper threads.
+    static constexpr const char* HelperName = "tumbrik-helper";
+    // A new game: the table forgets the positions of the last one.
+    void newGame();
+    // For the benchmark that weighs each heuristic, and the fit that must
+    // not depend on them; unset, each size's own (TreeOptions::forSize).
+    void setOptions(const TreeOptions& options) { options_ = options; }
+    // The deepest iteration of the searches that follow (0: no limit).
+    void setMaxDepth(unsigned depth) { maxDepth_ = depth; }
+    void keepTable(bool keep);
+
 private:
     template <unsigned N>
     Move bestMoveOf(const Position& position, const std::vector<Move>& rootOrder,
@@ -88,6 +109,9 @@ private:
     // Made with the first solve.
     std::unique_ptr<Solver> solver_;
     SearchStats stats_;
+    unsigned threads_ = 1;
+    std::optional<TreeOptions> options_;
+    unsigned maxDepth_ = 0;
 };
 
 } // namespace search

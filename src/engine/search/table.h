@@ -3,8 +3,9 @@
 
 #pragma once
 
+#include <atomic>
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 #include "engine/position/cellset.h"
 
@@ -15,9 +16,7 @@ enum class Bound : std::uint8_t { Exact, Lower, Upper };
 // What the table knows of a position: a score within bounds from a search of
 // some depth, and the move that was best there.
 struct TableEntry {
-    std::uint64_t key = 0;
     std::int32_t score = 0;
-    std::uint8_t generation = 0;
     std::uint8_t depth = 0;
     Bound bound = Bound::Exact;
     std::uint8_t move = NoCell;
@@ -25,32 +24,46 @@ struct TableEntry {
     static constexpr std::uint8_t NoCell = 0xFF;
 };
 
-// A fixed-size transposition table. Entries of an earlier search count as
-// empty, so every search starts from a clean table without clearing it.
+// A fixed-size transposition table that the threads of one search share
+// without a lock: a slot holds its data and the key mixed with the data, so a
+// slot torn by two writers no longer matches its key and reads as empty.
+// Entries of an earlier game count as empty; those of earlier moves of the
+// same game stay, aged, for as long as nothing deeper wants their place.
 class TranspositionTable {
 public:
     explicit TranspositionTable(unsigned bucketBits);
 
-    // Forgets every entry.
+    // The next move of the game: the entries of the moves before it give way
+    // to this one's.
     void newSearch();
-    // The entry for `key` of this search, or nullptr.
-    const TableEntry* find(std::uint64_t key) const;
+    // Forgets every entry.
+    void newGame();
+    // Off: every move starts from a clean table.
+    void keepBetweenMoves(bool keep) { kept_ = keep; }
+    // The entry for `key`, if there is one.
+    bool find(std::uint64_t key, TableEntry& entry) const;
     void store(std::uint64_t key, int score, unsigned depth, Bound bound, unsigned move);
 
-    std::size_t bytes() const { return buckets_.size() * sizeof(Bucket); }
+    std::size_t bytes() const { return buckets_ * sizeof(Bucket); }
 
 private:
+    struct Slot {
+        std::atomic<std::uint64_t> check{0};
+        std::atomic<std::uint64_t> data{0};
+    };
     // One slot kept for the deepest search, one for the latest.
     struct Bucket {
-        TableEntry deep;
-        TableEntry recent;
+        Slot deep;
+        Slot recent;
     };
-    Bucket& bucketOf(std::uint64_t key) { return buckets_[key & mask_]; }
-    const Bucket& bucketOf(std::uint64_t key) const { return buckets_[key & mask_]; }
 
-    std::vector<Bucket> buckets_;
+    std::size_t buckets_;
+    std::unique_ptr<Bucket[]> table_;
     std::uint64_t mask_;
     std::uint8_t generation_ = 0;
+    // Bumped by newGame: older entries are never found again.
+    std::uint8_t game_ = 0;
+    bool kept_ = true;
 };
 
 // The key of a position, the side to move's stones and the other side's.

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/position/sizedposition.h"
@@ -24,9 +26,16 @@ public:
     using Pos = SizedPosition<N>;
     using Set = CellSet<N>;
 
-    Tree(TranspositionTable& table, SearchControl& control, std::uint64_t budget)
-        : table_(table), control_(control), budget_(budget)
+    // Thread 0 is the search whose move is played; the others, until `done`
+    // is set, only fill the table that all of them share.
+    Tree(TranspositionTable& table, SearchControl& control, std::uint64_t budget,
+         const TreeOptions& options = {}, unsigned thread = 0,
+         const std::atomic<bool>* done = nullptr)
+        : table_(table), control_(control), budget_(budget), options_(options), thread_(thread),
+          done_(done)
     {
+        for (unsigned* k : killers_)
+            k[0] = k[1] = N * N;
     }
 
     // The index in rootOrder of the move to play.
@@ -40,9 +49,12 @@ public:
             return detail::Weights<N>.weight[a.cell] > detail::Weights<N>.weight[b.cell];
         });
         Best best{order_.front().rank, 0};
-        for (unsigned depth = 1;; ++depth) {
+        // Every other helper thread runs a ply ahead, so that the threads'
+        // trees differ.
+        for (unsigned depth = 1 + (thread_ % 2);; ++depth) {
             // A few plies for the move order, then straight to the end.
             if (empties <= SolveEmpties && depth > PrepDepth) depth = empties;
+            if (options_.maxDepth != 0 && depth > options_.maxDepth && depth > 1) break;
             const bool exact = depth >= empties;
             const bool outcomeOnly = exact && empties <= SolveEmpties;
             Best found{};
@@ -53,6 +65,7 @@ public:
                 if (!(outcomeOnly && found.score < 0 && depth > 1)) best = found;
                 depthReached_ = depth;
                 score_ = found.score;
+                if (!outcomeOnly && complete) guess_ = found.score;
             }
             if (!complete) break;
             exact_ = exact;
@@ -100,8 +113,19 @@ private:
             const Pos child = root.play(m.cell);
             int score = 0;
             if (k == 0) {
-                score =
-                    outcomeOnly ? outcome(child, d, -1) : -search(child, d, -Infinity, Infinity);
+                if (outcomeOnly) {
+                    score = outcome(child, d, -1);
+                } else if (options_.aspiration && depth > 2 && guess_) {
+                    // A window around the last iteration's score; outside it,
+                    // the whole range again.
+                    const int alpha = *guess_ - AspirationWindow;
+                    const int beta = *guess_ + AspirationWindow;
+                    score = -search(child, d, -beta, -alpha, 1);
+                    if (!aborted_ && (score <= alpha || score >= beta))
+                        score = -search(child, d, -Infinity, Infinity, 1);
+                } else {
+                    score = -search(child, d, -Infinity, Infinity, 1);
+                }
                 if (aborted_) return false;
             } else {
                 // Only a better move, or an equal one earlier in rootOrder,
@@ -113,11 +137,11 @@ private:
                     if (aborted_) return false;
                     if (score < needed) continue;
                 } else {
-                    if (-search(child, d, -needed, -needed + 1) < needed) {
+                    if (-search(child, d, -needed, -needed + 1, 1) < needed) {
                         if (aborted_) return false;
                         continue;
                     }
-                    score = -search(child, d, -Infinity, -needed + 1);
+                    score = -search(child, d, -Infinity, -needed + 1, 1);
                     if (aborted_) return false;
                     if (score < needed) continue;
                 }
@@ -131,45 +155,48 @@ private:
     // or a value below `atLeast` when it is below.
     int outcome(const Pos& child, int depth, int atLeast)
     {
-        if (atLeast <= 1 && -search(child, depth, -1, 0) >= 1) return 1;
+        if (atLeast <= 1 && -search(child, depth, -1, 0, 1) >= 1) return 1;
         if (atLeast == 1 || aborted_) return 0;
-        if (-search(child, depth, 0, 1) >= 0) return 0;
+        if (-search(child, depth, 0, 1, 1) >= 0) return 0;
         return -1;
     }
 
     bool poll()
     {
         nextPoll_ = nodes_ + PollInterval;
+        if (done_) return done_->load(std::memory_order_relaxed);
         control_.permille.store(static_cast<unsigned>(std::min<std::uint64_t>(
                                     1000, nodes_ * 1000 / std::max<std::uint64_t>(budget_, 1))),
                                 std::memory_order_relaxed);
         return nodes_ >= budget_ || control_.stop.load(std::memory_order_relaxed);
     }
 
-    int search(const Pos& p, int depth, int alpha, int beta)
+    int search(const Pos& p, int depth, int alpha, int beta, unsigned ply)
     {
         if (++nodes_ >= nextPoll_ && poll()) aborted_ = true;
         if (aborted_) return 0;
         const Set moves = p.moves();
         if (!moves.any()) {
             if (p.rules() == RuleSet::Tournament && p.opponentCanMove())
-                return -search(p.passed(), depth, -beta, -alpha);
+                return -search(p.passed(), depth, -beta, -alpha, ply + 1);
             return finalScore(p);
         }
         const Set replies = p.opponentMoves();
         if (!replies.any() && p.rules() == RuleSet::Tumbrik) return finalScore(p);
-        if (depth <= 0) return evaluate(p, moves, replies);
+        if (depth <= 0)
+            return options_.fitted ? evaluate(p, moves, replies) : handEvaluate(p, moves, replies);
 
         unsigned tableMove = TableEntry::NoCell;
         std::uint64_t key = 0;
         if (depth >= TableDepth) {
             key = positionKey(p.mover(), p.other());
-            if (const TableEntry* e = table_.find(key)) {
-                tableMove = e->move;
-                if (e->depth >= depth) {
-                    if (e->bound == Bound::Exact) return e->score;
-                    if (e->bound == Bound::Lower && e->score >= beta) return e->score;
-                    if (e->bound == Bound::Upper && e->score <= alpha) return e->score;
+            TableEntry e;
+            if (table_.find(key, e)) {
+                tableMove = e.move;
+                if (e.depth >= depth) {
+                    if (e.bound == Bound::Exact) return e.score;
+                    if (e.bound == Bound::Lower && e.score >= beta) return e.score;
+                    if (e.bound == Bound::Upper && e.score <= alpha) return e.score;
                 }
             }
         }
@@ -180,12 +207,21 @@ private:
         };
         Candidate list[N * N];
         unsigned count = 0;
+        const unsigned* killers = killers_[std::min<unsigned>(ply, MaxPly - 1)];
         for (const unsigned cell : moves) {
             int order = detail::Weights<N>.weight[cell];
-            if (cell == tableMove)
+            if (cell == tableMove) {
                 order = Infinity;
-            else if (depth >= ReplyOrderDepth)
-                order -= 16 * static_cast<int>(p.play(cell).moves().count());
+            } else {
+                if (depth >= ReplyOrderDepth)
+                    order -= 16 * static_cast<int>(p.play(cell).moves().count());
+                if (options_.killers)
+                    order += cell == killers[0]   ? KillerBonus
+                             : cell == killers[1] ? KillerBonus / 2
+                                                  : 0;
+                if (options_.history)
+                    order += static_cast<int>(history_[cell] * HistoryRange / (historyTop_ + 1));
+            }
             list[count++] = Candidate{cell, order};
         }
 
@@ -201,10 +237,11 @@ private:
             const Pos child = p.play(list[i].cell);
             int score;
             if (i == 0) {
-                score = -search(child, depth - 1, -beta, -alpha);
+                score = -search(child, depth - 1, -beta, -alpha, ply + 1);
             } else {
-                score = -search(child, depth - 1, -alpha - 1, -alpha);
-                if (score > alpha && score < beta) score = -search(child, depth - 1, -beta, -alpha);
+                score = -search(child, depth - 1, -alpha - 1, -alpha, ply + 1);
+                if (score > alpha && score < beta)
+                    score = -search(child, depth - 1, -beta, -alpha, ply + 1);
             }
             if (aborted_) return 0;
             if (score > best) {
@@ -212,7 +249,10 @@ private:
                 bestCell = list[i].cell;
                 if (score > alpha) {
                     alpha = score;
-                    if (alpha >= beta) break;
+                    if (alpha >= beta) {
+                        cutBy(bestCell, depth, ply);
+                        break;
+                    }
                 }
             }
         }
@@ -225,13 +265,38 @@ private:
         return best;
     }
 
+    // A move that cut off a search: tried early in its siblings, and
+    // wherever else it is legal the more, the deeper and more often it cut.
+    void cutBy(unsigned cell, int depth, unsigned ply)
+    {
+        unsigned* killers = killers_[std::min<unsigned>(ply, MaxPly - 1)];
+        if (killers[0] != cell) {
+            killers[1] = killers[0];
+            killers[0] = cell;
+        }
+        history_[cell] += static_cast<std::uint64_t>(depth) * static_cast<std::uint64_t>(depth);
+        historyTop_ = std::max(historyTop_, history_[cell]);
+    }
+
+    static constexpr unsigned MaxPly = 2 * N * N;
+    static constexpr int KillerBonus = 60;
+    static constexpr std::uint64_t HistoryRange = 48;
+    static constexpr int AspirationWindow = 40;
+
     TranspositionTable& table_;
     SearchControl& control_;
     std::uint64_t budget_;
+    TreeOptions options_;
+    unsigned thread_;
+    const std::atomic<bool>* done_;
     std::uint64_t nodes_ = 0;
     std::uint64_t nextPoll_ = 0;
     bool aborted_ = false;
     std::vector<RootMove> order_;
+    unsigned killers_[MaxPly][2]{};
+    std::uint64_t history_[N * N]{};
+    std::uint64_t historyTop_ = 0;
+    std::optional<int> guess_;
     unsigned depthReached_ = 0;
     bool exact_ = false;
     int score_ = 0;
