@@ -15,17 +15,10 @@
 #include "engine/levels.h"
 #include "engine/position/position.h"
 #include "engine/search/search.h"
+#include "plainsearch.h"
 #include "randomrestore.h"
 
 namespace {
-
-std::vector<Move> legalMoves(const Position& p)
-{
-    std::vector<Move> moves;
-    for (const Move m : p.legalMoves(p.toMove()))
-        moves.push_back(m);
-    return moves;
-}
 
 // The full game tree without pruning or tables: 1, 0 or -1 for the side to
 // move winning, drawing or losing with best play on both sides.
@@ -42,37 +35,6 @@ int outcome(const Position& p)
         if (best == 1) break;
     }
     return best;
-}
-
-// The final margin for the side to move with best play on both sides, by a
-// plain alpha-beta search over the rules core under the position's rules.
-int margin(const Position& p, int alpha = -200, int beta = 200)
-{
-    if (p.isOver()) return p.margin(p.toMove());
-    const std::vector<Move> moves = legalMoves(p);
-    if (moves.empty()) return -margin(p.play(Move::pass()), -beta, -alpha);
-    int best = -200;
-    for (const Move m : moves) {
-        best = std::max(best, -margin(p.play(m), -beta, -alpha));
-        alpha = std::max(alpha, best);
-        if (alpha >= beta) break;
-    }
-    return best;
-}
-
-// A position of a random game with `empties` empty cells whose game goes on.
-Position randomPosition(unsigned size, unsigned seed, unsigned empties)
-{
-    std::mt19937 rng(seed);
-    for (;;) {
-        Position p = Position::start(size);
-        while (!p.isOver()) {
-            if (size * size - p.stoneCount(Player::First) - p.stoneCount(Player::Second) == empties)
-                return p;
-            const std::vector<Move> moves = legalMoves(p);
-            p = p.play(moves[rng() % moves.size()]);
-        }
-    }
 }
 
 Position drawn(const std::vector<std::string>& rows, unsigned toMove)
@@ -95,9 +57,9 @@ class Endgames : public testing::TestWithParam<Endgame> {};
 TEST_P(Endgames, SolvedExactlyAndTiesGoToTheFirstInRootOrder)
 {
     const Endgame e = GetParam();
-    const Position root = randomPosition(e.size, e.seed, e.empties);
+    const Position root = randomPosition(e.size, RuleSet::Tumbrik, e.seed, e.empties);
     const int expected = outcome(root);
-    const int expectedMargin = margin(root);
+    const int expectedMargin = plainMargin(root);
     std::vector<Move> order = legalMoves(root);
     search::Searcher searcher;
     for (int pass = 0; pass < 2; ++pass) {
@@ -110,7 +72,7 @@ TEST_P(Endgames, SolvedExactlyAndTiesGoToTheFirstInRootOrder)
         EXPECT_TRUE(searcher.lastSearch().solved);
         EXPECT_EQ(searcher.lastSearch().margin, expectedMargin);
         const auto first = std::find_if(order.begin(), order.end(), [&](Move m) {
-            return -margin(root.play(m)) == expectedMargin;
+            return -plainMargin(root.play(m)) == expectedMargin;
         });
         EXPECT_EQ(best, *first) << "pass " << pass;
     }
@@ -177,8 +139,8 @@ INSTANTIATE_TEST_SUITE_P(Boards, GameEnders,
 // one game must not steer the search of the next.
 TEST(Searcher, EachGameDependsOnlyOnItsPositions)
 {
-    const Position a = randomPosition(8, 11, 40);
-    const Position b = randomPosition(8, 12, 36);
+    const Position a = randomPosition(8, RuleSet::Tumbrik, 11, 40);
+    const Position b = randomPosition(8, RuleSet::Tumbrik, 12, 36);
     search::Searcher searcher;
     SearchControl control;
     const Move first = searcher.bestMove(a, legalMoves(a), 50'000, control);
@@ -193,7 +155,7 @@ TEST(Searcher, EachGameDependsOnlyOnItsPositions)
 // from what the last search found.
 TEST(Searcher, TheTableIsKeptBetweenMovesOfAGame)
 {
-    const Position a = randomPosition(10, 11, 60);
+    const Position a = randomPosition(10, RuleSet::Tumbrik, 11, 60);
     search::Searcher searcher;
     searcher.setMaxDepth(6);
     SearchControl control;
@@ -220,7 +182,7 @@ TEST(Searcher, SeveralThreadsFindTheWinAndStop)
     EXPECT_EQ(searcher.bestMove(root, legalMoves(root), 200'000, control), Move::at(2, 1));
     SearchControl stopped;
     stopped.stop = true;
-    const Position far = randomPosition(12, 3, 100);
+    const Position far = randomPosition(12, RuleSet::Tumbrik, 3, 100);
     const std::vector<Move> order = legalMoves(far);
     const Move m = searcher.bestMove(far, order, 1'000'000'000, stopped);
     EXPECT_NE(std::find(order.begin(), order.end(), m), order.end());
@@ -251,7 +213,7 @@ TEST_P(Halts, ALegalMoveSoonAfter)
 {
     const Halt& h = GetParam();
     for (const unsigned size : {8u, 10u, 12u}) {
-        const Position root = randomPosition(size, 3, size * size / 2);
+        const Position root = randomPosition(size, RuleSet::Tumbrik, 3, size * size / 2);
         const std::vector<Move> order = legalMoves(root);
         search::Searcher searcher;
         SearchControl control;
@@ -285,7 +247,7 @@ TEST_P(LevelFive, NeverPlaysAnIllegalMove)
     game.setSearchNodes(3000);
     for (int i = 0; i < 60; ++i) {
         const unsigned empties = 1 + rng() % (size * size - 5);
-        const Position before = randomPosition(size, rng(), empties);
+        const Position before = randomPosition(size, RuleSet::Tumbrik, rng(), empties);
         before.writeTo(game);
         game.Result = raw(GameResult::Open);
         game.Skill[raw(before.toMove())] = SearchLevel;
@@ -341,8 +303,8 @@ TEST_P(TournamentLevelFive, LegalEverywhereAndTheBestMarginNearTheEnd)
         SearchControl control;
         const Move best = searcher.bestMove(p, order, 100'000'000, control);
         EXPECT_TRUE(searcher.lastSearch().solved);
-        EXPECT_EQ(searcher.lastSearch().margin, margin(p)) << "position " << i;
-        EXPECT_EQ(-margin(p.play(best)), margin(p)) << "position " << i;
+        EXPECT_EQ(searcher.lastSearch().margin, plainMargin(p)) << "position " << i;
+        EXPECT_EQ(-plainMargin(p.play(best)), plainMargin(p)) << "position " << i;
     }
 }
 
@@ -371,7 +333,7 @@ TEST_P(SmallBudget, SolvesOnlyWhatItCanFinish)
         SearchControl control;
         const Move best = searcher.bestMove(near, legalMoves(near), Budget, control);
         EXPECT_TRUE(searcher.lastSearch().solved) << "position " << i;
-        EXPECT_EQ(-margin(near.play(best)), margin(near)) << "position " << i;
+        EXPECT_EQ(-plainMargin(near.play(best)), plainMargin(near)) << "position " << i;
     }
 }
 

@@ -16,48 +16,9 @@
 #include "engine/notation/obf.h"
 #include "engine/position/position.h"
 #include "engine/search/solver.h"
+#include "plainsearch.h"
 
 namespace {
-
-std::vector<Move> legalMoves(const Position& p)
-{
-    std::vector<Move> moves;
-    for (const Move m : p.legalMoves(p.toMove()))
-        moves.push_back(m);
-    return moves;
-}
-
-// The final margin for the side to move with best play on both sides: a plain
-// alpha-beta search over the rules core, which knows nothing of the solver.
-int plainMargin(const Position& p, int alpha = -200, int beta = 200)
-{
-    if (p.isOver()) return p.margin(p.toMove());
-    const std::vector<Move> moves = legalMoves(p);
-    if (moves.empty()) return -plainMargin(p.play(Move::pass()), -beta, -alpha);
-    int best = -200;
-    for (const Move m : moves) {
-        best = std::max(best, -plainMargin(p.play(m), -beta, -alpha));
-        alpha = std::max(alpha, best);
-        if (alpha >= beta) break;
-    }
-    return best;
-}
-
-// A position of a random game under `rules` with `empties` empty cells whose
-// game goes on; under tournament rules a side without a move passes.
-Position randomPosition(unsigned size, RuleSet rules, unsigned seed, unsigned empties)
-{
-    std::mt19937 rng(seed);
-    for (;;) {
-        Position p = Position::start(size, rules);
-        while (!p.isOver()) {
-            if (size * size - p.stoneCount(Player::First) - p.stoneCount(Player::Second) == empties)
-                return p;
-            const std::vector<Move> moves = legalMoves(p);
-            p = p.play(moves.empty() ? Move::pass() : moves[rng() % moves.size()]);
-        }
-    }
-}
 
 Position drawn(const std::vector<std::string>& rows, unsigned toMove, RuleSet rules)
 {
