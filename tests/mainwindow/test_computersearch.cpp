@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <gtest/gtest.h>
@@ -141,19 +142,24 @@ TEST_F(ComputerSearch, CloseStopsTheSearchAndClosesWithoutAMove)
 {
     startEndlessSearchGame();
     ASSERT_TRUE(goneWithin(5000)) << "no search thread before the move";
+    // The window keeps a core for itself and gives the search the others.
+    const int helpers = std::max(static_cast<int>(search::Searcher::maxThreads()) - 2, 0);
     int threadsDuring = 0;
     int helpersDuring = 0;
     computerMoveWith([&] {
         threadsDuring = searchThreads();
-        helpersDuring = searchThreads(search::Searcher::HelperName);
+        // The helpers start one after another; a slow or loaded machine
+        // lists the last of them a little later.
+        QElapsedTimer waited;
+        waited.start();
+        while ((helpersDuring = searchThreads(search::Searcher::HelperName)) < helpers &&
+               waited.elapsed() < 5000)
+            QThread::msleep(5);
         form->close();
     });
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(threadsDuring, 1) << "the search had a thread of its own";
-    // The window keeps a core for itself and gives the search the others.
-    EXPECT_EQ(helpersDuring, static_cast<int>(search::Searcher::maxThreads()) - 2 > 0
-                                 ? static_cast<int>(search::Searcher::maxThreads()) - 2
-                                 : 0);
+    EXPECT_EQ(helpersDuring, helpers);
     // The thread has ended once the window's wait returns, but the system may
     // list it a little longer on a loaded machine.
     EXPECT_TRUE(goneWithin(5000)) << "and left none behind";
