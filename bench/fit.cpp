@@ -9,8 +9,9 @@
 // margin for its side to move: the solved ones by their own solve, the
 // earlier ones by the solve their game reached. A least-squares fit per stage
 // of the game (positions of the neighbouring stages counted at half weight)
-// gives the weights; one game in ten is kept out of the fit, and its
-// positions' error is printed. The same seed gives the same file.
+// gives the weights, with a floor under mobility on the larger boards; one
+// game in ten is kept out of the fit, and its positions' error is printed.
+// The same seed gives the same file.
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -213,6 +214,23 @@ StageWeights fit(const std::vector<Sample>& train)
     return weights;
 }
 
+// Between two players who both keep their moves open, the outcome says next
+// to nothing of what mobility is worth before the last sixth of a long game,
+// yet a player that ignores it is squeezed into giving corners away. On the
+// larger boards under the program's rule mobility and potential mobility
+// weigh at least a stone and a quarter of a stone there: against a plain
+// alpha-beta search of depth 8 that won 96 of 100 games on 12 x 12 instead
+// of 51, and 99 on 10 x 10 instead of 96; on 8 x 8 it won 96 instead of 100.
+void floorMobility(StageWeights& w, RuleSet rules, unsigned size)
+{
+    if (rules != RuleSet::Tumbrik || size == 8) return;
+    constexpr int Stone = search::fitted::Scale;
+    for (unsigned stage = 0; stage < Stages * 5 / 6; ++stage) {
+        w[stage][search::Mobility] = std::max(w[stage][search::Mobility], Stone);
+        w[stage][search::Potential] = std::max(w[stage][search::Potential], Stone / 4);
+    }
+}
+
 // The root-mean-square error in stones of the weights on `samples`, and of
 // predicting a margin of 0.
 std::pair<double, double> errorOf(const StageWeights& w, const std::vector<Sample>& samples)
@@ -323,7 +341,8 @@ int main(int argc, char** argv)
                     std::vector<Sample>& into = tasks[k].game % 10 == 0 ? held : train;
                     into.insert(into.end(), results[k].begin(), results[k].end());
                 }
-                const StageWeights w = fit(train);
+                StageWeights w = fit(train);
+                floorMobility(w, rules, size);
                 const auto trainError = errorOf(w, train);
                 const auto heldError = errorOf(w, held);
                 std::printf("fit rules=%s size=%u games=%u dropped=%u train=%zu held_out=%zu "
