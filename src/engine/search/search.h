@@ -31,8 +31,8 @@ struct SearchStats {
     int margin = 0;
 };
 
-// From this many empty cells on a level-5 move is solved to the exact final
-// margin: on 8 x 8 from 20. The larger boards have more moves to a position
+// A level-5 move with this many empty cells or fewer is solved to the exact
+// final margin: on 8 x 8 from 20 on. The larger boards have more moves to a position
 // and a node costs five and ten times as much there, so they start later, to
 // keep a move to the same time.
 constexpr unsigned solveEmpties(unsigned size)
