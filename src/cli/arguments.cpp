@@ -30,7 +30,9 @@ std::string helpText(bool english)
                "  -v, --version  prints the program's version and exits\n"
                "  --gtp          speaks GTP instead of the line protocol\n"
                "  --level N      the level of GTP's genmove, 1 to 5 (5, \"mistr\", unless set)\n"
-               "  --nodes K      the node budget of a level-5 move, 1 to 10^12 (500000)\n";
+               "  --nodes K      the node budget of a level-5 move, 1 to 10^12 (unless set, the\n"
+               "                 window's: 3000000 on 8 x 8, 2000000 on 10 x 10, 1500000 on\n"
+               "                 12 x 12)\n";
     return "Použití: tumbrik-engine [--help | --version]\n"
            "        tumbrik-engine --gtp [--level N] [--nodes K]\n"
            "\n"
@@ -45,7 +47,8 @@ std::string helpText(bool english)
            "  -v, --version  vypíše verzi programu a skončí\n"
            "  --gtp          mluví protokolem GTP místo řádkového protokolu\n"
            "  --level N      úroveň tahů genmove v GTP, 1 až 5 (bez volby 5, „mistr“)\n"
-           "  --nodes K      počet uzlů na tah úrovně 5, 1 až 10^12 (500000)\n";
+           "  --nodes K      počet uzlů na tah úrovně 5, 1 až 10^12 (bez volby jako v okně:\n"
+           "                 3000000 na 8 × 8, 2000000 na 10 × 10, 1500000 na 12 × 12)\n";
 }
 
 std::string versionText(bool english)

@@ -29,7 +29,8 @@ bool english(const Environment& environment);
 struct Options {
     bool gtp = false;
     unsigned level = 5;
-    std::uint64_t nodes = 500'000;
+    // Unset: the budget of the window's level 5 for the board size.
+    std::optional<std::uint64_t> nodes;
 };
 
 // Answers --help and --version and refuses anything else, returning the exit

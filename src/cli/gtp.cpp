@@ -66,11 +66,11 @@ void requireCount(const std::vector<std::string>& args, std::size_t count, const
 }
 } // namespace
 
-GtpProtocol::GtpProtocol(unsigned level, std::uint64_t nodes) : level_(level)
+GtpProtocol::GtpProtocol(unsigned level, std::optional<std::uint64_t> nodes) : level_(level)
 {
     engine("rules tournament");
     engine("boardsize 8");
-    engine("nodes " + std::to_string(nodes));
+    if (nodes) engine("nodes " + std::to_string(*nodes));
 }
 
 const std::vector<std::string>& GtpProtocol::commands()

@@ -18,7 +18,8 @@
 class GtpProtocol {
 public:
     // The level and node budget of every genmove.
-    GtpProtocol(unsigned level, std::uint64_t nodes);
+    // Without `nodes`, each board size's own budget, as in the window.
+    GtpProtocol(unsigned level, std::optional<std::uint64_t> nodes = std::nullopt);
     GtpProtocol(const GtpProtocol&) = delete;
     GtpProtocol& operator=(const GtpProtocol&) = delete;
 

@@ -120,7 +120,7 @@ struct OptionCase {
     std::optional<int> status;
     bool gtp;
     unsigned level;
-    std::uint64_t nodes;
+    std::optional<std::uint64_t> nodes;
     std::string err;
 };
 
@@ -152,8 +152,8 @@ const std::string NodesRange = "tumbrik-engine: --nodes takes a whole number fro
 INSTANTIATE_TEST_SUITE_P(
     Options, EngineOptions,
     testing::Values(
-        OptionCase{{"--gtp"}, std::nullopt, true, 5, 500000, ""},
-        OptionCase{{"--gtp", "--level", "3"}, std::nullopt, true, 3, 500000, ""},
+        OptionCase{{"--gtp"}, std::nullopt, true, 5, std::nullopt, ""},
+        OptionCase{{"--gtp", "--level", "3"}, std::nullopt, true, 3, std::nullopt, ""},
         OptionCase{{"--level=1", "--gtp", "--nodes=1000"}, std::nullopt, true, 1, 1000, ""},
         OptionCase{{"--gtp", "--nodes", "1000000000000"}, std::nullopt, true, 5, 1000000000000, ""},
         OptionCase{{"--gtp", "--level", "0"}, 2, false, 0, 0, LevelRange},
