@@ -18,7 +18,7 @@ PACKAGE_FLAGS = -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-bu
 SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null)
 
 .PHONY: all deps deps-build configure configure-play build build-play run package uninstall \
-	test asan tsan format check-format bench weights clean
+	test asan tsan format check-format bench weights probcut clean
 
 all: build
 
@@ -113,6 +113,11 @@ bench: build
 # fit's error on the games it kept out.
 weights: build
 	$(BUILD)/bin/tumbrik-fit --threads $(JOBS) --out src/engine/search/weights.h
+
+# The statistics of the search's multi-prob-cut, from the searches of every
+# depth on positions of the same seeded games, written over the checked-in ones.
+probcut: build
+	$(BUILD)/bin/tumbrik-fit --probcut --threads $(JOBS) --out src/engine/search/probcut.h
 
 clean:
 	rm -rf $(BUILD)

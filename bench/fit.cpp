@@ -11,7 +11,9 @@
 // of the game (positions of the neighbouring stages counted at half weight)
 // gives the weights, with a floor under mobility on the larger boards; one
 // game in ten is kept out of the fit, and its positions' error is printed.
-// The same seed gives the same file.
+// With --probcut it writes instead the statistics of the search's
+// multi-prob-cut, from the program's own searches of every depth on
+// positions of the same games. The same seed gives the same file.
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -29,6 +31,8 @@
 #include "engine/search/evaluation.h"
 #include "engine/search/search.h"
 #include "engine/search/solver.h"
+#include "engine/search/table.h"
+#include "engine/search/tree.h"
 
 namespace {
 
@@ -81,9 +85,11 @@ template <unsigned N> Sample sampleOf(const Position& position, int label)
     return s;
 }
 
-// One game's labelled positions; none when a solve ran out of nodes.
+// A seeded game up to the cells that the solve takes over, at `pos`; the
+// positions whose moves the search chose.
 template <unsigned N>
-std::vector<Sample> playGame(const Task& t, const Plan& plan, std::uint64_t seed)
+std::vector<Position> playOpening(const Task& t, const Plan& plan, std::uint64_t seed,
+                                  Position& pos)
 {
     std::mt19937_64 rng(seed * 0x9E3779B97F4A7C15ULL + t.game * 1000 + N * 10 +
                         (t.rules == RuleSet::Tumbrik ? 0 : 1));
@@ -97,9 +103,8 @@ std::vector<Sample> playGame(const Task& t, const Plan& plan, std::uint64_t seed
     options.fitted = false;
     searcher.setOptions(options);
     searcher.keepTable(true);
-    search::Solver solver(1);
     const unsigned randomPlies = 2 + static_cast<unsigned>(rng() % (N + 2));
-    Position pos = Position::start(N, t.rules);
+    pos = Position::start(N, t.rules);
     std::vector<Position> searched;
     unsigned plies = 0;
     while (!pos.isOver()) {
@@ -123,6 +128,16 @@ std::vector<Sample> playGame(const Task& t, const Plan& plan, std::uint64_t seed
         pos = pos.play(m);
         ++plies;
     }
+    return searched;
+}
+
+// One game's labelled positions; none when a solve ran out of nodes.
+template <unsigned N>
+std::vector<Sample> playGame(const Task& t, const Plan& plan, std::uint64_t seed)
+{
+    Position pos = Position::start(N, t.rules);
+    const std::vector<Position> searched = playOpening<N>(t, plan, seed, pos);
+    search::Solver solver(1);
     std::vector<Sample> samples;
     // The exact margin for the first player with best play from here.
     int first = 0;
@@ -248,6 +263,187 @@ std::pair<double, double> errorOf(const StageWeights& w, const std::vector<Sampl
     return {std::sqrt(sum / n), std::sqrt(zero / n)};
 }
 
+// A position of a fit's game with the values of the program's own search of
+// every depth from 0 (the evaluation) to `deepest`.
+struct Values {
+    unsigned stage;
+    unsigned deepest;
+    int value[search::fitted::ProbCutDepths];
+};
+
+// Every few searched positions of a game, each from a clean table.
+template <unsigned N>
+std::vector<Values> probCutValues(const Task& t, const Plan& plan, std::uint64_t seed,
+                                  unsigned deepest)
+{
+    constexpr unsigned Every = 4;
+    Position end = Position::start(N, t.rules);
+    const std::vector<Position> searched = playOpening<N>(t, plan, seed, end);
+    search::TranspositionTable table(18);
+    std::vector<Values> out;
+    for (std::size_t k = t.game % Every; k < searched.size(); k += Every) {
+        const SizedPosition<N> p = searched[k].sized<N>();
+        const unsigned empties = p.emptyCells().count();
+        if (empties <= search::SolveEmpties + 3) continue;
+        Values v{};
+        v.stage = search::probCutStage<N>(empties);
+        v.deepest = std::min(deepest, empties - search::SolveEmpties - 1);
+        v.value[0] = search::evaluate(p, p.moves(), p.opponentMoves());
+        std::vector<unsigned> cells;
+        for (const unsigned c : p.moves())
+            cells.push_back(c);
+        for (unsigned d = 1; d <= v.deepest; ++d) {
+            table.newGame();
+            SearchControl control;
+            search::TreeOptions options = search::TreeOptions::forSize(N);
+            options.probCut = 0;
+            options.maxDepth = d;
+            search::Tree<N> tree(table, control, UINT64_MAX / 4, options);
+            tree.bestMove(p, cells);
+            v.value[d] = tree.score();
+        }
+        out.push_back(v);
+    }
+    return out;
+}
+
+std::vector<Values> probCutValuesOf(const Task& t, const Plan& plan, std::uint64_t seed,
+                                    unsigned deepest)
+{
+    if (t.size == 8) return probCutValues<8>(t, plan, seed, deepest);
+    if (t.size == 10) return probCutValues<10>(t, plan, seed, deepest);
+    return probCutValues<12>(t, plan, seed, deepest);
+}
+
+// The least-squares line from the values of one depth to another's, with
+// the standard deviation of what it leaves; too few positions give none.
+search::fitted::ProbCutLine lineOf(const std::vector<const Values*>& values, int shallow,
+                                   unsigned depth, std::size_t& count)
+{
+    double sx = 0, sy = 0, sxx = 0, sxy = 0, syy = 0;
+    double n = 0;
+    for (const Values* v : values) {
+        if (v->deepest < depth) continue;
+        const double x = v->value[shallow], y = v->value[depth];
+        if (std::fabs(x) >= search::WinScore / 2 || std::fabs(y) >= search::WinScore / 2) continue;
+        n += 1;
+        sx += x;
+        sy += y;
+        sxx += x * x;
+        sxy += x * y;
+        syy += y * y;
+    }
+    count = static_cast<std::size_t>(n);
+    if (n < 30) return {-1, 0, 0, 0};
+    const double vx = sxx - sx * sx / n, cxy = sxy - sx * sy / n, vy = syy - sy * sy / n;
+    if (vx <= 0) return {-1, 0, 0, 0};
+    const double slope = cxy / vx;
+    const double intercept = (sy - slope * sx) / n;
+    const double residual = std::max(0.0, vy - slope * cxy);
+    return {shallow, slope, intercept, std::sqrt(residual / (n - 2))};
+}
+
+std::string number(double x)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.4f", x);
+    return text;
+}
+
+// The statistics of multi-prob-cut under the program's rule: on positions of
+// the fit's games, per board size, stage and depth, the line from the
+// shallow search's value to the node's.
+std::string probCut(std::uint64_t seed, unsigned threads, double scale)
+{
+    constexpr unsigned Depths = search::fitted::ProbCutDepths;
+    constexpr unsigned CutStages = search::fitted::ProbCutStages;
+    const unsigned sizes[3] = {8, 10, 12};
+    const auto gamesOf = [scale](unsigned size) {
+        return std::max(4u, static_cast<unsigned>((size == 8 ? 60 : size == 10 ? 40 : 30) * scale));
+    };
+    const auto deepestOf = [](unsigned size) { return size == 8 ? 12u : size == 10 ? 10u : 9u; };
+    std::vector<Task> tasks;
+    for (const unsigned size : sizes)
+        for (unsigned g = 0; g < gamesOf(size); ++g)
+            tasks.push_back(Task{RuleSet::Tumbrik, size, g});
+    std::stable_sort(tasks.begin(), tasks.end(),
+                     [](const Task& a, const Task& b) { return a.size > b.size; });
+    std::vector<std::vector<Values>> results(tasks.size());
+    std::atomic<std::size_t> next{0};
+    std::vector<std::thread> pool;
+    for (unsigned t = 0; t < threads; ++t)
+        pool.emplace_back([&] {
+            for (std::size_t k; (k = next.fetch_add(1)) < tasks.size();)
+                results[k] = probCutValuesOf(tasks[k], planOf(tasks[k].size, 1.0), seed,
+                                             deepestOf(tasks[k].size));
+        });
+    for (std::thread& t : pool)
+        t.join();
+
+    std::string file =
+        "// SPDX-FileCopyrightText: 2026 The Tumbrik authors\n"
+        "// SPDX-License-Identifier: GPL-3.0-or-later\n\n"
+        "// Generated by `make probcut` (tumbrik-fit --probcut --seed " +
+        std::to_string(seed) +
+        "); not to be edited.\n"
+        "#pragma once\n\n"
+        "namespace search::fitted {\n"
+        "// A search of a node's depth against one of `shallow` plies from the same\n"
+        "// node: deep = slope * shallow + intercept, give or take sigma, in the\n"
+        "// evaluation's units; shallow -1 where too few positions tell.\n"
+        "struct ProbCutLine {\n"
+        "    int shallow;\n"
+        "    double slope;\n"
+        "    double intercept;\n"
+        "    double sigma;\n"
+        "};\n"
+        "constexpr unsigned ProbCutStages = " +
+        std::to_string(CutStages) +
+        ";\n"
+        "constexpr unsigned ProbCutDepths = " +
+        std::to_string(Depths) +
+        ";\n"
+        "// Under the program's rule: [board: 8, 10, 12][stage][depth]\n"
+        "inline constexpr ProbCutLine ProbCut[3][ProbCutStages][ProbCutDepths] = {\n";
+    for (const unsigned size : sizes) {
+        file += "    {\n";
+        for (unsigned stage = 0; stage < CutStages; ++stage) {
+            std::vector<const Values*> values;
+            for (std::size_t k = 0; k < tasks.size(); ++k)
+                if (tasks[k].size == size)
+                    for (const Values& v : results[k])
+                        if (v.stage == stage) values.push_back(&v);
+            file += "        {\n";
+            for (unsigned depth = 0; depth < Depths; ++depth) {
+                search::fitted::ProbCutLine line{-1, 0, 0, 0};
+                std::size_t count = 0;
+                if (depth >= 2)
+                    line = lineOf(values, search::probCutShallow(static_cast<int>(depth)), depth,
+                                  count);
+                if (line.shallow >= 0)
+                    std::printf("probcut size=%u stage=%u depth=%u shallow=%d positions=%zu "
+                                "slope=%.3f intercept=%.1f sigma=%.1f\n",
+                                size, stage, depth, line.shallow, count, line.slope, line.intercept,
+                                line.sigma);
+                file += "            {" + std::to_string(line.shallow) + ", " + number(line.slope) +
+                        ", " + number(line.intercept) + ", " + number(line.sigma) + "},\n";
+            }
+            file += "        },\n";
+        }
+        file += "    },\n";
+    }
+    file += "};\n} // namespace search::fitted\n";
+    return file;
+}
+
+void writeFile(const std::string& out, const std::string& file)
+{
+    if (out.empty()) return;
+    std::FILE* f = std::fopen(out.c_str(), "w");
+    if (!f || std::fputs(file.c_str(), f) < 0 || std::fclose(f) != 0)
+        throw std::runtime_error("cannot write " + out);
+}
+
 unsigned long long argument(int& i, int argc, char** argv)
 {
     if (i + 1 >= argc) throw std::invalid_argument(std::string("missing value for ") + argv[i]);
@@ -269,9 +465,12 @@ int main(int argc, char** argv)
         std::uint64_t seed = 2026;
         unsigned threads = 6;
         double scale = 1.0;
+        bool probCutOnly = false;
         for (int i = 1; i < argc; ++i) {
             const std::string arg = argv[i];
-            if (arg == "--out") {
+            if (arg == "--probcut") {
+                probCutOnly = true;
+            } else if (arg == "--out") {
                 if (i + 1 >= argc) throw std::invalid_argument("missing value for --out");
                 out = argv[++i];
             } else if (arg == "--seed") {
@@ -289,6 +488,10 @@ int main(int argc, char** argv)
             } else {
                 throw std::invalid_argument("unknown argument: " + arg);
             }
+        }
+        if (probCutOnly) {
+            writeFile(out, probCut(seed, threads, scale));
+            return 0;
         }
         const RuleSet ruleSets[2] = {RuleSet::Tumbrik, RuleSet::Tournament};
         const unsigned sizes[3] = {8, 10, 12};
@@ -362,11 +565,7 @@ int main(int argc, char** argv)
             file += "    },\n";
         }
         file += "};\n} // namespace search::fitted\n";
-        if (!out.empty()) {
-            std::FILE* f = std::fopen(out.c_str(), "w");
-            if (!f || std::fputs(file.c_str(), f) < 0 || std::fclose(f) != 0)
-                throw std::runtime_error("cannot write " + out);
-        }
+        writeFile(out, file);
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "tumbrik-fit: %s\n", e.what());

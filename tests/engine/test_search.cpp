@@ -157,6 +157,11 @@ TEST(Searcher, TheTableIsKeptBetweenMovesOfAGame)
 {
     const Position a = randomPosition(10, RuleSet::Tumbrik, 11, 60);
     search::Searcher searcher;
+    // Without prob-cut: at so small a depth its probes cut nearly all of the
+    // first search, and what the table then changes is left to chance.
+    search::TreeOptions options = search::TreeOptions::forSize(10);
+    options.probCut = 0;
+    searcher.setOptions(options);
     searcher.setMaxDepth(6);
     SearchControl control;
     searcher.bestMove(a, legalMoves(a), 10'000'000, control);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -12,12 +13,31 @@
 #include "engine/position/sizedposition.h"
 #include "engine/search/control.h"
 #include "engine/search/evaluation.h"
+#include "engine/search/probcut.h"
 #include "engine/search/table.h"
 
 namespace search {
 
 // With this many empty cells or fewer, a move is searched to the end of the game.
 constexpr unsigned SolveEmpties = 16;
+
+// The depth of the search whose value foretells that of a node's depth:
+// about half as deep, an odd depth for an odd one, as the mover at the
+// horizon sways an evaluation.
+constexpr int probCutShallow(int depth)
+{
+    return 2 * (depth / 4) + depth % 2;
+}
+
+// The part of the game that a node's prob-cut statistics come from, by the
+// stones on the board up to the solve: 0 ... ProbCutStages - 1.
+template <unsigned N> constexpr unsigned probCutStage(unsigned empties)
+{
+    constexpr unsigned span = N * N - 4 - SolveEmpties;
+    const unsigned stones = N * N - empties;
+    const unsigned stage = (stones - 4) * fitted::ProbCutStages / span;
+    return stage < fitted::ProbCutStages ? stage : fitted::ProbCutStages - 1;
+}
 
 // One search of one move on an N x N board: iterative deepening of a
 // principal-variation alpha-beta search on a node budget.
@@ -201,6 +221,13 @@ private:
             }
         }
 
+        // Only null-window nodes, so that the scores of the principal line stay whole.
+        if (options_.probCut > 0 && depth >= ProbCutMinDepth && beta == alpha + 1) {
+            const std::optional<int> cut = probCut(p, depth, alpha, beta, ply);
+            if (aborted_) return 0;
+            if (cut) return *cut;
+        }
+
         struct Candidate {
             unsigned cell;
             int order;
@@ -265,6 +292,30 @@ private:
         return best;
     }
 
+    // A bound that a search of the node's depth would most likely pass, as
+    // told by a shallow null-window probe of the same node; nothing where the
+    // statistics or the end of the game are too near.
+    std::optional<int> probCut(const Pos& p, int depth, int alpha, int beta, unsigned ply)
+    {
+        constexpr unsigned size = N == 8 ? 0 : N == 10 ? 1 : 2;
+        const unsigned empties = p.emptyCells().count();
+        if (depth >= static_cast<int>(fitted::ProbCutDepths) ||
+            empties <= SolveEmpties + static_cast<unsigned>(depth))
+            return {};
+        if (alpha <= -WinScore / 2 || beta >= WinScore / 2) return {};
+        const fitted::ProbCutLine& line = fitted::ProbCut[size][probCutStage<N>(empties)][depth];
+        if (line.shallow < 0 || line.slope <= 0) return {};
+        const double margin = options_.probCut * line.sigma;
+        const int high = static_cast<int>(std::ceil((beta + margin - line.intercept) / line.slope));
+        if (high < WinScore / 2 && search(p, line.shallow, high - 1, high, ply) >= high)
+            return beta;
+        if (aborted_) return {};
+        const int low =
+            static_cast<int>(std::floor((alpha - margin - line.intercept) / line.slope));
+        if (low > -WinScore / 2 && search(p, line.shallow, low, low + 1, ply) <= low) return alpha;
+        return {};
+    }
+
     // A move that cut off a search: tried early in its siblings, and
     // wherever else it is legal the more, the deeper and more often it cut.
     void cutBy(unsigned cell, int depth, unsigned ply)
@@ -282,6 +333,7 @@ private:
     static constexpr int KillerBonus = 60;
     static constexpr std::uint64_t HistoryRange = 48;
     static constexpr int AspirationWindow = 40;
+    static constexpr int ProbCutMinDepth = 3;
 
     TranspositionTable& table_;
     SearchControl& control_;
