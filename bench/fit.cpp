@@ -173,6 +173,21 @@ std::vector<Sample> play(const Task& t, const Plan& plan, std::uint64_t seed)
     return playGame<12>(t, plan, seed);
 }
 
+// Runs work(k) for every k below `count` on `threads` threads, each taking
+// the next k as it comes free.
+template <typename Work> void inParallel(unsigned threads, std::size_t count, const Work& work)
+{
+    std::atomic<std::size_t> next{0};
+    std::vector<std::thread> pool;
+    for (unsigned t = 0; t < threads; ++t)
+        pool.emplace_back([&] {
+            for (std::size_t k; (k = next.fetch_add(1)) < count;)
+                work(k);
+        });
+    for (std::thread& t : pool)
+        t.join();
+}
+
 // Solves a x = b in place by Gaussian elimination with partial pivoting.
 std::vector<double> solveLinear(std::vector<std::vector<double>> a, std::vector<double> b)
 {
@@ -369,16 +384,10 @@ std::string probCut(std::uint64_t seed, unsigned threads, double scale)
     std::stable_sort(tasks.begin(), tasks.end(),
                      [](const Task& a, const Task& b) { return a.size > b.size; });
     std::vector<std::vector<Values>> results(tasks.size());
-    std::atomic<std::size_t> next{0};
-    std::vector<std::thread> pool;
-    for (unsigned t = 0; t < threads; ++t)
-        pool.emplace_back([&] {
-            for (std::size_t k; (k = next.fetch_add(1)) < tasks.size();)
-                results[k] = probCutValuesOf(tasks[k], planOf(tasks[k].size, 1.0), seed,
-                                             deepestOf(tasks[k].size));
-        });
-    for (std::thread& t : pool)
-        t.join();
+    inParallel(threads, tasks.size(), [&](std::size_t k) {
+        results[k] =
+            probCutValuesOf(tasks[k], planOf(tasks[k].size, 1.0), seed, deepestOf(tasks[k].size));
+    });
 
     std::string file =
         "// SPDX-FileCopyrightText: 2026 The Tumbrik authors\n"
@@ -504,15 +513,9 @@ int main(int argc, char** argv)
         std::stable_sort(tasks.begin(), tasks.end(),
                          [](const Task& a, const Task& b) { return a.size > b.size; });
         std::vector<std::vector<Sample>> results(tasks.size());
-        std::atomic<std::size_t> next{0};
-        std::vector<std::thread> pool;
-        for (unsigned t = 0; t < threads; ++t)
-            pool.emplace_back([&] {
-                for (std::size_t k; (k = next.fetch_add(1)) < tasks.size();)
-                    results[k] = play(tasks[k], planOf(tasks[k].size, scale), seed);
-            });
-        for (std::thread& t : pool)
-            t.join();
+        inParallel(threads, tasks.size(), [&](std::size_t k) {
+            results[k] = play(tasks[k], planOf(tasks[k].size, scale), seed);
+        });
 
         std::string file = "// SPDX-FileCopyrightText: 2026 The Tumbrik authors\n"
                            "// SPDX-License-Identifier: GPL-3.0-or-later\n\n"
