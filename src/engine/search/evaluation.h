@@ -229,6 +229,12 @@ template <unsigned N> constexpr unsigned stageOf(unsigned stones)
     return stage < fitted::Stages ? stage : fitted::Stages - 1;
 }
 
+// A board size's index in the fitted tables: 8, 10, 12.
+template <unsigned N> constexpr unsigned boardIndex()
+{
+    return N == 8 ? 0 : N == 10 ? 1 : 2;
+}
+
 // The evaluation fitted to the final margins of played and solved games, per
 // rule set, board size and stage: in sixteenths of a stone.
 template <unsigned N>
@@ -237,8 +243,8 @@ int evaluate(const SizedPosition<N>& p, const CellSet<N>& moves, const CellSet<N
     int f[FeatureCount];
     features(p, moves, replies, f);
     const unsigned rules = p.rules() == RuleSet::Tumbrik ? 0 : 1;
-    const unsigned size = N == 8 ? 0 : N == 10 ? 1 : 2;
-    const auto& w = fitted::Weights[rules][size][stageOf<N>(N * N - p.emptyCells().count())];
+    const auto& w =
+        fitted::Weights[rules][boardIndex<N>()][stageOf<N>(N * N - p.emptyCells().count())];
     int sum = 0;
     for (unsigned k = 0; k < FeatureCount; ++k)
         sum += w[k] * f[k];

@@ -297,13 +297,13 @@ private:
     // statistics or the end of the game are too near.
     std::optional<int> probCut(const Pos& p, int depth, int alpha, int beta, unsigned ply)
     {
-        constexpr unsigned size = N == 8 ? 0 : N == 10 ? 1 : 2;
         const unsigned empties = p.emptyCells().count();
         if (depth >= static_cast<int>(fitted::ProbCutDepths) ||
             empties <= SolveEmpties + static_cast<unsigned>(depth))
             return {};
         if (alpha <= -WinScore / 2 || beta >= WinScore / 2) return {};
-        const fitted::ProbCutLine& line = fitted::ProbCut[size][probCutStage<N>(empties)][depth];
+        const fitted::ProbCutLine& line =
+            fitted::ProbCut[boardIndex<N>()][probCutStage<N>(empties)][depth];
         if (line.shallow < 0 || line.slope <= 0) return {};
         const double margin = options_.probCut * line.sigma;
         const int high = static_cast<int>(std::ceil((beta + margin - line.intercept) / line.slope));
