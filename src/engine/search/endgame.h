@@ -371,17 +371,27 @@ private:
         sp.workers = 1;
         shared_.splits.add(&sp);
         work(sp);
+        // Waiting, this thread counts as idle: the threads still at work
+        // under this point then split for it.
+        shared_.splits.idle.fetch_add(1);
         for (;;) {
             {
-                const std::lock_guard<std::mutex> guard(sp.lock);
+                const std::lock_guard<SpinLock> guard(sp.lock);
                 if (sp.workers == 0) break;
             }
-            if (SplitPoint<N>* below = shared_.splits.join(&sp))
+            if (SplitPoint<N>* below = shared_.splits.join(&sp)) {
+                shared_.splits.idle.fetch_sub(1);
                 work(*below);
-            else
+                shared_.splits.idle.fetch_add(1);
+            } else {
                 std::this_thread::yield();
+            }
         }
+        shared_.splits.idle.fetch_sub(1);
         shared_.splits.remove(&sp);
+        // A thread that stopped left its move unsearched: the point's result
+        // is not complete.
+        if (sp.abandoned) aborted_ = true;
     }
 
     // Searches moves of `sp` until none is left, then leaves it.
@@ -393,7 +403,7 @@ private:
             unsigned k = 0;
             int alpha = 0;
             {
-                const std::lock_guard<std::mutex> guard(sp.lock);
+                const std::lock_guard<SpinLock> guard(sp.lock);
                 if (sp.next == sp.count || stopped()) break;
                 k = sp.next++;
                 if (sp.next == sp.count) shared_.splits.withdraw(sp);
@@ -407,8 +417,14 @@ private:
             int score = -search(nextOwn, nextOpp, -alpha - 1, -alpha, empties, nextParity);
             if (!stopped() && score > alpha && score < sp.beta)
                 score = -search(nextOwn, nextOpp, -sp.beta, -alpha, empties, nextParity);
-            if (stopped()) break;
-            const std::lock_guard<std::mutex> guard(sp.lock);
+            if (stopped()) {
+                if (aborted_) {
+                    const std::lock_guard<SpinLock> guard(sp.lock);
+                    sp.abandoned = true;
+                }
+                break;
+            }
+            const std::lock_guard<SpinLock> guard(sp.lock);
             if (score > sp.best) {
                 sp.best = score;
                 sp.bestCell = cell;
@@ -419,7 +435,7 @@ private:
             }
         }
         chain_ = outer;
-        const std::lock_guard<std::mutex> guard(sp.lock);
+        const std::lock_guard<SpinLock> guard(sp.lock);
         --sp.workers;
     }
 

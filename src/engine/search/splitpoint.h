@@ -15,6 +15,28 @@
 // whichever threads come for them (young brothers wait for the eldest).
 namespace search::endgame {
 
+// Held for a few instructions only: a thread that finds it taken spins
+// instead of sleeping, as waking a sleeper would cost more than the wait.
+class SpinLock {
+public:
+    void lock()
+    {
+        while (taken_.exchange(true, std::memory_order_acquire))
+            while (taken_.load(std::memory_order_relaxed))
+                relax();
+    }
+    void unlock() { taken_.store(false, std::memory_order_release); }
+
+private:
+    static void relax()
+    {
+#if defined(__x86_64__) || defined(__i386__)
+        __builtin_ia32_pause();
+#endif
+    }
+    std::atomic<bool> taken_{false};
+};
+
 // A node whose remaining moves threads search side by side. It lives on the
 // stack of the thread that met it, which waits for the others before it
 // returns.
@@ -31,7 +53,7 @@ template <unsigned N> struct SplitPoint {
     Set turned[N * N];
     unsigned count = 0;
 
-    std::mutex lock;
+    SpinLock lock;
     // Guarded by lock: the next move to hand out, the threads inside, and the
     // window and best move so far, alpha rising as moves come back.
     unsigned next = 0;
@@ -43,6 +65,8 @@ template <unsigned N> struct SplitPoint {
     // Guarded by lock: every move handed out, or the point left, and so no
     // longer counted among those on offer.
     bool withdrawn = false;
+    // Guarded by lock: a thread stopped before its move was searched.
+    bool abandoned = false;
     std::atomic<bool> cutoff{false};
 
     bool cut() const
@@ -64,15 +88,15 @@ template <unsigned N> class Splits {
 public:
     void add(SplitPoint<N>* sp)
     {
-        const std::lock_guard<std::mutex> guard(lock_);
+        const std::lock_guard<SpinLock> guard(lock_);
         points_.push_back(sp);
         offered_.fetch_add(1, std::memory_order_relaxed);
     }
     void remove(SplitPoint<N>* sp)
     {
-        const std::lock_guard<std::mutex> guard(lock_);
+        const std::lock_guard<SpinLock> guard(lock_);
         points_.erase(std::find(points_.begin(), points_.end(), sp));
-        const std::lock_guard<std::mutex> spGuard(sp->lock);
+        const std::lock_guard<SpinLock> spGuard(sp->lock);
         withdraw(*sp);
     }
     // Called under sp.lock once its last move is handed out.
@@ -90,15 +114,15 @@ public:
         // Idle threads ask all the time: without a point on offer they leave
         // the lock to the threads that add and remove points.
         if (offered_.load(std::memory_order_relaxed) == 0) return nullptr;
-        const std::lock_guard<std::mutex> guard(lock_);
+        const std::lock_guard<SpinLock> guard(lock_);
         SplitPoint<N>* found = nullptr;
         for (SplitPoint<N>* sp : points_) {
             if ((found && sp->empties <= found->empties) || (under && !sp->below(under))) continue;
-            const std::lock_guard<std::mutex> spGuard(sp->lock);
+            const std::lock_guard<SpinLock> spGuard(sp->lock);
             if (sp->next < sp->count && !sp->cut()) found = sp;
         }
         if (found) {
-            const std::lock_guard<std::mutex> spGuard(found->lock);
+            const std::lock_guard<SpinLock> spGuard(found->lock);
             if (found->next == found->count || found->cut()) return nullptr;
             ++found->workers;
         }
@@ -109,7 +133,7 @@ public:
     std::atomic<unsigned> idle{0};
 
 private:
-    std::mutex lock_;
+    SpinLock lock_;
     std::vector<SplitPoint<N>*> points_;
     // The points of points_ whose moves are not all handed out.
     std::atomic<unsigned> offered_{0};
