@@ -415,8 +415,15 @@ private:
             const unsigned nextParity = sp.parity ^ RegionsOf<N>.bit[cell];
             const unsigned empties = sp.empties - 1;
             int score = -search(nextOwn, nextOpp, -alpha - 1, -alpha, empties, nextParity);
-            if (!stopped() && score > alpha && score < sp.beta)
+            if (!stopped() && score > alpha && score < sp.beta) {
+                // Another move may have raised alpha meanwhile: the wider
+                // search starts from there.
+                {
+                    const std::lock_guard<SpinLock> guard(sp.lock);
+                    alpha = std::max(alpha, sp.alpha);
+                }
                 score = -search(nextOwn, nextOpp, -sp.beta, -alpha, empties, nextParity);
+            }
             if (stopped()) {
                 if (aborted_) {
                     const std::lock_guard<SpinLock> guard(sp.lock);
