@@ -274,12 +274,14 @@ TEST_P(Halts, StoppedOrOutOfNodesIsNotComplete)
 
 INSTANTIATE_TEST_SUITE_P(Threads, Halts, testing::Values(1u, 3u));
 
+class OutOfNodes : public testing::TestWithParam<unsigned> {};
+
 // Out of nodes half way, the solve still names the best move it has solved,
-// with that move's exact margin.
-TEST(Solver, OutOfNodesGivesTheBestMoveSolvedSoFar)
+// with that move's exact margin, also when a helper thread ran out first.
+TEST_P(OutOfNodes, GivesTheBestMoveSolvedSoFar)
 {
     const notation::ObfPosition p = ffoFile("fforum-20-39.obf").at(2);
-    search::Solver solver;
+    search::Solver solver(GetParam());
     SearchControl control;
     const search::Solution whole = solver.solve(p.position, control);
     ASSERT_TRUE(whole.complete);
@@ -291,5 +293,7 @@ TEST(Solver, OutOfNodesGivesTheBestMoveSolvedSoFar)
     ASSERT_TRUE(reply.complete);
     EXPECT_EQ(part.margin, -reply.margin);
 }
+
+INSTANTIATE_TEST_SUITE_P(Threads, OutOfNodes, testing::Values(1u, 4u));
 
 } // namespace
