@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "engine/position/cellset.h"
@@ -17,13 +18,18 @@ namespace search::endgame {
 
 // Held for a few instructions only: a thread that finds it taken spins
 // instead of sleeping, as waking a sleeper would cost more than the wait.
+// Past a while it yields, in case the holder lost its core to another.
 class SpinLock {
 public:
     void lock()
     {
         while (taken_.exchange(true, std::memory_order_acquire))
-            while (taken_.load(std::memory_order_relaxed))
-                relax();
+            for (unsigned spins = 0; taken_.load(std::memory_order_relaxed); ++spins) {
+                if (spins < 256)
+                    relax();
+                else
+                    std::this_thread::yield();
+            }
     }
     void unlock() { taken_.store(false, std::memory_order_release); }
 
