@@ -350,11 +350,14 @@ template <unsigned N> constexpr unsigned boardIndex()
     return N == 8 ? 0 : N == 10 ? 1 : 2;
 }
 
-// The evaluation fitted to the final margins of played and solved games, per
-// rule set, board size and stage: in sixteenths of a stone.
+// Weights of the layout of the generated ones.
 struct WeightTable {
     int weights[2][3][fitted::Stages][FeatureCount];
 };
+
+// The evaluation fitted to the final margins of solved games and to deeper
+// searches, per rule set, board size and stage: in sixteenths of a stone.
+// Without `table`, with the generated weights.
 
 template <unsigned N>
 int evaluate(const SizedPosition<N>& p, const CellSet<N>& moves, const CellSet<N>& replies,
