@@ -110,12 +110,13 @@ bench: build
 
 # The searching level's evaluation fitted anew to seeded games, written over
 # the checked-in weights; the same commit gives the same file. It prints the
-# fit's error on the games it kept out.
+# fit's error on the games it kept out, for each round of labels.
 weights: build
 	$(BUILD)/bin/tumbrik-fit --threads $(JOBS) --out src/engine/search/weights.h
 
 # The statistics of the search's multi-prob-cut, from the searches of every
-# depth on positions of the same seeded games, written over the checked-in ones.
+# depth on positions of the same seeded games, written over the checked-in ones;
+# they belong to the evaluation, so they follow every `make weights`.
 probcut: build
 	$(BUILD)/bin/tumbrik-fit --probcut --threads $(JOBS) --out src/engine/search/probcut.h
 

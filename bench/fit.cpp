@@ -5,12 +5,15 @@
 // games. For every rule set and board size it plays seeded games, a few
 // random moves and then the first version's search on a small budget, up to
 // a number of empty cells that the exact solver finishes quickly; from there
-// each position is solved. Every position is labelled by the exact final
-// margin for its side to move: the solved ones by their own solve, the
-// earlier ones by the solve their game reached. A least-squares fit per stage
-// of the game (positions of the neighbouring stages counted at half weight)
-// gives the weights, with a floor under mobility on the larger boards; one
-// game in ten is kept out of the fit, and its positions' error is printed.
+// each position is solved. The solved positions are labelled by their exact
+// final margin, the earlier ones first by the solve their game reached. A
+// least-squares fit per stage of the game (positions of the neighbouring
+// stages counted at half weight) gives the weights, with a floor under
+// mobility on the larger boards. Each round after that labels the searched
+// positions anew by a deeper search (four times the game's budget) with the
+// weights of the round before, and fits again: the outcome of a game of
+// small searches says little of a position far from its end. One game in ten
+// is kept out of the fit, and its positions' error is printed every round.
 // With --probcut it writes instead the statistics of the search's
 // multi-prob-cut, from the program's own searches of every depth on
 // positions of the same games. The same seed gives the same file.
@@ -21,6 +24,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -43,6 +47,13 @@ struct Sample {
     int f[FeatureCount];
     float label;
     std::uint8_t stage;
+};
+
+// One game's labelled positions, and the searched ones among them with their
+// index, which the later rounds label anew.
+struct GameSamples {
+    std::vector<Sample> samples;
+    std::vector<std::pair<std::size_t, Position>> searched;
 };
 
 struct Task {
@@ -132,13 +143,13 @@ std::vector<Position> playOpening(const Task& t, const Plan& plan, std::uint64_t
 }
 
 // One game's labelled positions; none when a solve ran out of nodes.
-template <unsigned N>
-std::vector<Sample> playGame(const Task& t, const Plan& plan, std::uint64_t seed)
+template <unsigned N> GameSamples playGame(const Task& t, const Plan& plan, std::uint64_t seed)
 {
     Position pos = Position::start(N, t.rules);
     const std::vector<Position> searched = playOpening<N>(t, plan, seed, pos);
     search::Solver solver(1);
-    std::vector<Sample> samples;
+    GameSamples game;
+    std::vector<Sample>& samples = game.samples;
     // The exact margin for the first player with best play from here.
     int first = 0;
     bool known = false;
@@ -161,12 +172,14 @@ std::vector<Sample> playGame(const Task& t, const Plan& plan, std::uint64_t seed
         }
         pos = pos.play(s.move);
     }
-    for (const Position& p : searched)
+    for (const Position& p : searched) {
+        game.searched.emplace_back(samples.size(), p);
         samples.push_back(sampleOf<N>(p, p.toMove() == Player::First ? first : -first));
-    return samples;
+    }
+    return game;
 }
 
-std::vector<Sample> play(const Task& t, const Plan& plan, std::uint64_t seed)
+GameSamples play(const Task& t, const Plan& plan, std::uint64_t seed)
 {
     if (t.size == 8) return playGame<8>(t, plan, seed);
     if (t.size == 10) return playGame<10>(t, plan, seed);
@@ -276,6 +289,36 @@ std::pair<double, double> errorOf(const StageWeights& w, const std::vector<Sampl
     }
     const double n = std::max<double>(1, static_cast<double>(samples.size()));
     return {std::sqrt(sum / n), std::sqrt(zero / n)};
+}
+
+// The margin a search found for the side to move, in stones: exact where it
+// solved or proved the end, else its evaluation's.
+double marginOf(const search::SearchStats& s)
+{
+    if (s.solved) return s.margin;
+    if (s.score >= search::WinScore) return s.score - search::WinScore;
+    if (s.score <= -search::WinScore) return s.score + search::WinScore;
+    return s.score / 16.0;
+}
+
+// Labels a game's searched positions by searches of `factor` times the
+// game's budget with `weights`, each in a table that forgets the searches
+// before, so that no label depends on which thread searched what.
+void relabel(GameSamples& game, const Plan& plan, unsigned factor,
+             const search::WeightTable& weights, unsigned size)
+{
+    thread_local search::Searcher searcher;
+    search::TreeOptions options = search::TreeOptions::forSize(size);
+    // Its statistics belong to the generated weights.
+    options.probCut = 0;
+    options.weights = &weights;
+    searcher.setOptions(options);
+    for (auto& [index, position] : game.searched) {
+        searcher.newGame();
+        SearchControl control;
+        searcher.bestMove(position, movesOf(position), plan.nodes * factor, control);
+        game.samples[index].label = static_cast<float>(marginOf(searcher.lastSearch()));
+    }
 }
 
 // A position of a fit's game with the values of the program's own search of
@@ -482,6 +525,8 @@ int main(int argc, char** argv)
         unsigned threads = 6;
         double scale = 1.0;
         bool probCutOnly = false;
+        unsigned rounds = 1;
+        unsigned labelFactor = 4;
         for (int i = 1; i < argc; ++i) {
             const std::string arg = argv[i];
             if (arg == "--probcut") {
@@ -496,6 +541,13 @@ int main(int argc, char** argv)
                 if (threads < 1 || threads > search::Searcher::maxThreads())
                     throw std::invalid_argument("--threads must be 1 to " +
                                                 std::to_string(search::Searcher::maxThreads()));
+            } else if (arg == "--rounds") {
+                rounds = static_cast<unsigned>(argument(i, argc, argv));
+                if (rounds > 5) throw std::invalid_argument("--rounds must be 0 to 5");
+            } else if (arg == "--label-nodes") {
+                labelFactor = static_cast<unsigned>(argument(i, argc, argv));
+                if (labelFactor < 1 || labelFactor > 100)
+                    throw std::invalid_argument("--label-nodes must be 1 to 100");
             } else if (arg == "--percent") {
                 const auto percent = argument(i, argc, argv);
                 if (percent < 1 || percent > 1000)
@@ -519,10 +571,47 @@ int main(int argc, char** argv)
         // The slow boards first, so that the threads end together.
         std::stable_sort(tasks.begin(), tasks.end(),
                          [](const Task& a, const Task& b) { return a.size > b.size; });
-        std::vector<std::vector<Sample>> results(tasks.size());
+        std::vector<GameSamples> results(tasks.size());
         inParallel(threads, tasks.size(), [&](std::size_t k) {
             results[k] = play(tasks[k], planOf(tasks[k].size, scale), seed);
         });
+        // Round 0 fits the games' outcomes; each round after it labels the
+        // searched positions by deeper searches with the weights before.
+        const auto table = std::make_unique<search::WeightTable>();
+        for (unsigned round = 0;; ++round) {
+            for (unsigned r = 0; r < 2; ++r)
+                for (unsigned z = 0; z < 3; ++z) {
+                    std::vector<Sample> train, held;
+                    unsigned games = 0, dropped = 0;
+                    for (std::size_t k = 0; k < tasks.size(); ++k) {
+                        if (tasks[k].rules != ruleSets[r] || tasks[k].size != sizes[z]) continue;
+                        ++games;
+                        const std::vector<Sample>& samples = results[k].samples;
+                        if (samples.empty()) ++dropped;
+                        std::vector<Sample>& into = tasks[k].game % 10 == 0 ? held : train;
+                        into.insert(into.end(), samples.begin(), samples.end());
+                    }
+                    StageWeights w = fit(train);
+                    floorMobility(w, ruleSets[r], sizes[z]);
+                    const auto trainError = errorOf(w, train);
+                    const auto heldError = errorOf(w, held);
+                    std::printf("fit round=%u rules=%s size=%u games=%u dropped=%u train=%zu "
+                                "held_out=%zu train_rmse=%.2f held_out_rmse=%.2f "
+                                "held_out_rmse_of_zero=%.2f\n",
+                                round, r == 0 ? "tumbrik" : "tournament", sizes[z], games, dropped,
+                                train.size(), held.size(), trainError.first, heldError.first,
+                                heldError.second);
+                    std::fflush(stdout);
+                    for (unsigned stage = 0; stage < Stages; ++stage)
+                        for (unsigned i = 0; i < FeatureCount; ++i)
+                            table->weights[r][z][stage][i] = w[stage][i];
+                }
+            if (round == rounds) break;
+            inParallel(threads, tasks.size(), [&](std::size_t k) {
+                relabel(results[k], planOf(tasks[k].size, scale), labelFactor, *table,
+                        tasks[k].size);
+            });
+        }
 
         std::string file = generatedHeader("make weights", "--seed " + std::to_string(seed)) +
                            "constexpr unsigned Stages = " + std::to_string(Stages) +
@@ -533,41 +622,24 @@ int main(int argc, char** argv)
                            ";\n"
                            "// [rule set: the program's, tournament][board: 8, 10, 12][stage]"
                            "[feature]\n"
+                           "// clang-format off\n"
                            "inline constexpr int Weights[2][3][Stages][" +
                            std::to_string(FeatureCount) + "] = {\n";
-        for (const RuleSet rules : ruleSets) {
+        for (unsigned r = 0; r < 2; ++r) {
             file += "    {\n";
-            for (const unsigned size : sizes) {
-                std::vector<Sample> train, held;
-                unsigned games = 0, dropped = 0;
-                for (std::size_t k = 0; k < tasks.size(); ++k) {
-                    if (tasks[k].rules != rules || tasks[k].size != size) continue;
-                    ++games;
-                    if (results[k].empty()) ++dropped;
-                    std::vector<Sample>& into = tasks[k].game % 10 == 0 ? held : train;
-                    into.insert(into.end(), results[k].begin(), results[k].end());
-                }
-                StageWeights w = fit(train);
-                floorMobility(w, rules, size);
-                const auto trainError = errorOf(w, train);
-                const auto heldError = errorOf(w, held);
-                std::printf("fit rules=%s size=%u games=%u dropped=%u train=%zu held_out=%zu "
-                            "train_rmse=%.2f held_out_rmse=%.2f held_out_rmse_of_zero=%.2f\n",
-                            rules == RuleSet::Tumbrik ? "tumbrik" : "tournament", size, games,
-                            dropped, train.size(), held.size(), trainError.first, heldError.first,
-                            heldError.second);
+            for (unsigned z = 0; z < 3; ++z) {
                 file += "        {\n";
                 for (unsigned stage = 0; stage < Stages; ++stage) {
                     file += "            {";
                     for (unsigned i = 0; i < FeatureCount; ++i)
-                        file += (i ? ", " : "") + std::to_string(w[stage][i]);
+                        file += (i ? ", " : "") + std::to_string(table->weights[r][z][stage][i]);
                     file += "},\n";
                 }
                 file += "        },\n";
             }
             file += "    },\n";
         }
-        file += "};\n} // namespace search::fitted\n";
+        file += "};\n// clang-format on\n} // namespace search::fitted\n";
         writeFile(out, file);
         return 0;
     } catch (const std::exception& e) {

@@ -300,7 +300,7 @@ TEST(Signature, FixedSeedSeries)
 // The searching level on a fixed seed and a node budget, against
 // "nejvyšší": every change to its search or evaluation shows in the tally or
 // in the nodes it spent. The figures are the line below.
-constexpr const char* MistrSignature = "wins 20 0 draws 0 moves 770 nodes 807801";
+constexpr const char* MistrSignature = "wins 20 0 draws 0 moves 1016 nodes 1233447";
 
 // Counts the nodes of every search.
 class NodeCountingView : public HeadlessView {

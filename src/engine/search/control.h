@@ -21,6 +21,8 @@ struct SearchControl {
 };
 
 namespace search {
+struct WeightTable;
+
 // The search's heuristics that may be switched off, for the benchmark that
 // weighs each.
 struct TreeOptions {
@@ -35,6 +37,9 @@ struct TreeOptions {
     // fitted line from its depth to the node's, passes the bound by this many
     // of the line's standard deviations; 0 is off.
     double probCut = 0;
+    // The fitted evaluation's weights where not the generated ones: the fit
+    // labels its positions by searches with the weights it is making.
+    const WeightTable* weights = nullptr;
 
     // What measured best on a board of `size`: the same nodes search deeper
     // without aspiration windows on every size, and with killer moves only

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "engine/position/sizedposition.h"
 #include "engine/search/stability.h"
@@ -150,6 +151,65 @@ int handEvaluate(const SizedPosition<N>& p, const CellSet<N>& moves, const CellS
     return score;
 }
 
+// Edge and corner patterns: the states of four cells by a corner as a
+// base-3 number, a digit a cell (0 empty, 1 the side to move's, 2 the
+// other's). A pattern and its colours swapped make one class, which counts +1
+// for the side to move when its stones stand as in the class's first pattern
+// and -1 when the other side's do; a pattern the swap leaves as it is counts
+// for neither.
+namespace detail {
+constexpr unsigned PatternConfigs = 81;
+
+struct PatternClass {
+    std::uint8_t index;
+    std::int8_t sign;
+};
+
+constexpr unsigned swapColours(unsigned config)
+{
+    unsigned swapped = 0;
+    for (unsigned k = 0, digit = 1; k < 4; ++k, digit *= 3) {
+        const unsigned state = config / digit % 3;
+        swapped += (state == 0 ? 0 : 3 - state) * digit;
+    }
+    return swapped;
+}
+
+// The classes of the four cells in a row from a corner along an edge, or,
+// with `mirrored`, of the corner, its X cell and its two C cells, where the C
+// cells (the last two digits) may stand either way round.
+struct PatternClasses {
+    PatternClass of[PatternConfigs]{};
+    unsigned count = 0;
+
+    static constexpr unsigned shape(unsigned config, bool mirrored)
+    {
+        if (!mirrored) return config;
+        const unsigned c1 = config / 9 % 3, c2 = config / 27;
+        const unsigned other = config % 9 + c2 * 9 + c1 * 27;
+        return other < config ? other : config;
+    }
+    explicit constexpr PatternClasses(bool mirrored)
+    {
+        unsigned index[PatternConfigs]{};
+        bool seen[PatternConfigs]{};
+        for (unsigned c = 0; c < PatternConfigs; ++c) {
+            const unsigned a = shape(c, mirrored), b = shape(swapColours(c), mirrored);
+            if (a == b) continue;
+            const unsigned first = a < b ? a : b;
+            if (!seen[first]) {
+                seen[first] = true;
+                index[first] = count++;
+            }
+            of[c] = {static_cast<std::uint8_t>(index[first]),
+                     static_cast<std::int8_t>(a == first ? 1 : -1)};
+        }
+    }
+};
+inline constexpr PatternClasses EdgeClasses{false};
+inline constexpr PatternClasses CornerClasses{true};
+} // namespace detail
+
 // The features of the fitted evaluation, each for the side to move less the
 // other side's.
 enum Feature : unsigned {
@@ -162,9 +222,13 @@ enum Feature : unsigned {
     Stable, // runs along an edge from an own corner
     Parity, // 1 when the side to move would fill the last cell, else -1
     Stones,
-    Bias, // 1: the side to move's own share
-    FeatureCount
+    Bias,         // 1: the side to move's own share
+    EdgePatterns, // the classes of each corner's two rows of four along the edges
+    CornerPatterns = EdgePatterns + 40, // and of each corner with its X and C cells
+    FeatureCount = CornerPatterns + 26
 };
+static_assert(detail::EdgeClasses.count == CornerPatterns - EdgePatterns);
+static_assert(detail::CornerClasses.count == FeatureCount - CornerPatterns);
 
 namespace detail {
 template <unsigned N> struct EdgeCells {
@@ -182,6 +246,54 @@ template <unsigned N> struct EdgeCells {
     }
 };
 template <unsigned N> inline constexpr EdgeCells<N> Edge{};
+
+// The cells of the patterns: from each corner along each edge, and each
+// corner with its X cell and its two C cells, in the order of their digits.
+template <unsigned N> struct PatternCells {
+    unsigned edge[8][4]{};
+    unsigned corner[4][4]{};
+    constexpr PatternCells()
+    {
+        const CornerCells<N>& c = Corners<N>;
+        for (unsigned w = 0; w < 8; ++w)
+            for (unsigned k = 0; k < 4; ++k)
+                edge[w][k] =
+                    static_cast<unsigned>(c.walkStart[w] + static_cast<int>(k) * c.walkStep[w]);
+        for (unsigned k = 0; k < 4; ++k) {
+            const int at = static_cast<int>(c.corner[k]);
+            const int along = c.walkStep[2 * k], down = c.walkStep[2 * k + 1];
+            corner[k][0] = c.corner[k];
+            corner[k][1] = static_cast<unsigned>(at + along + down);
+            corner[k][2] = static_cast<unsigned>(at + along);
+            corner[k][3] = static_cast<unsigned>(at + down);
+        }
+    }
+};
+template <unsigned N> inline constexpr PatternCells<N> Patterns{};
+
+template <unsigned N>
+unsigned patternConfig(const CellSet<N>& own, const CellSet<N>& opp, const unsigned (&cells)[4])
+{
+    unsigned config = 0;
+    for (unsigned k = 4; k-- > 0;)
+        config = config * 3 + (own.contains(cells[k]) ? 1 : opp.contains(cells[k]) ? 2 : 0);
+    return config;
+}
+
+// Calls add(feature, sign) for every edge and corner pattern of the position.
+template <unsigned N, typename Add>
+void forEachPattern(const CellSet<N>& own, const CellSet<N>& opp, const Add& add)
+{
+    const PatternCells<N>& cells = Patterns<N>;
+    for (const auto& row : cells.edge) {
+        const PatternClass c = EdgeClasses.of[patternConfig(own, opp, row)];
+        add(EdgePatterns + c.index, c.sign);
+    }
+    for (const auto& block : cells.corner) {
+        const PatternClass c = CornerClasses.of[patternConfig(own, opp, block)];
+        add(CornerPatterns + c.index, c.sign);
+    }
+}
 } // namespace detail
 
 template <unsigned N>
@@ -219,6 +331,9 @@ void features(const SizedPosition<N>& p, const CellSet<N>& moves, const CellSet<
     f[Parity] = empty.count() % 2 == 1 ? 1 : -1;
     f[Stones] = diff(own, opp);
     f[Bias] = 1;
+    for (unsigned k = EdgePatterns; k < FeatureCount; ++k)
+        f[k] = 0;
+    detail::forEachPattern<N>(own, opp, [&f](unsigned feature, int sign) { f[feature] += sign; });
 }
 
 // The stage of a position by its stones: 0 at the start, Stages - 1 near a
@@ -235,16 +350,24 @@ template <unsigned N> constexpr unsigned boardIndex()
     return N == 8 ? 0 : N == 10 ? 1 : 2;
 }
 
-// The evaluation fitted to the final margins of played and solved games, per
-// rule set, board size and stage: in sixteenths of a stone.
+// Weights of the layout of the generated ones.
+struct WeightTable {
+    int weights[2][3][fitted::Stages][FeatureCount];
+};
+
+// The evaluation fitted to the final margins of solved games and to deeper
+// searches, per rule set, board size and stage: in sixteenths of a stone.
+// Without `table`, with the generated weights.
+
 template <unsigned N>
-int evaluate(const SizedPosition<N>& p, const CellSet<N>& moves, const CellSet<N>& replies)
+int evaluate(const SizedPosition<N>& p, const CellSet<N>& moves, const CellSet<N>& replies,
+             const WeightTable* table = nullptr)
 {
     int f[FeatureCount];
     features(p, moves, replies, f);
     const unsigned rules = p.rules() == RuleSet::Tumbrik ? 0 : 1;
-    const auto& w =
-        fitted::Weights[rules][boardIndex<N>()][stageOf<N>(N * N - p.emptyCells().count())];
+    const auto& all = table ? table->weights : fitted::Weights;
+    const auto& w = all[rules][boardIndex<N>()][stageOf<N>(N * N - p.emptyCells().count())];
     int sum = 0;
     for (unsigned k = 0; k < FeatureCount; ++k)
         sum += w[k] * f[k];

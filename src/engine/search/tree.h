@@ -204,7 +204,8 @@ private:
         const Set replies = p.opponentMoves();
         if (!replies.any() && p.rules() == RuleSet::Tumbrik) return finalScore(p);
         if (depth <= 0)
-            return options_.fitted ? evaluate(p, moves, replies) : handEvaluate(p, moves, replies);
+            return options_.fitted ? evaluate(p, moves, replies, options_.weights)
+                                   : handEvaluate(p, moves, replies);
 
         unsigned tableMove = TableEntry::NoCell;
         std::uint64_t key = 0;
