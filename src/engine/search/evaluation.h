@@ -296,9 +296,10 @@ void forEachPattern(const CellSet<N>& own, const CellSet<N>& opp, const Add& add
 }
 } // namespace detail
 
+// The features before the patterns, f[0] ... f[EdgePatterns - 1].
 template <unsigned N>
-void features(const SizedPosition<N>& p, const CellSet<N>& moves, const CellSet<N>& replies,
-              int (&f)[FeatureCount])
+void countFeatures(const SizedPosition<N>& p, const CellSet<N>& moves, const CellSet<N>& replies,
+                   int (&f)[FeatureCount])
 {
     using Set = CellSet<N>;
     using S = rules::Steps<N>;
@@ -331,9 +332,17 @@ void features(const SizedPosition<N>& p, const CellSet<N>& moves, const CellSet<
     f[Parity] = empty.count() % 2 == 1 ? 1 : -1;
     f[Stones] = diff(own, opp);
     f[Bias] = 1;
+}
+
+template <unsigned N>
+void features(const SizedPosition<N>& p, const CellSet<N>& moves, const CellSet<N>& replies,
+              int (&f)[FeatureCount])
+{
+    countFeatures(p, moves, replies, f);
     for (unsigned k = EdgePatterns; k < FeatureCount; ++k)
         f[k] = 0;
-    detail::forEachPattern<N>(own, opp, [&f](unsigned feature, int sign) { f[feature] += sign; });
+    detail::forEachPattern<N>(p.mover(), p.other(),
+                              [&f](unsigned feature, int sign) { f[feature] += sign; });
 }
 
 // The stage of a position by its stones: 0 at the start, Stages - 1 near a
@@ -364,13 +373,16 @@ int evaluate(const SizedPosition<N>& p, const CellSet<N>& moves, const CellSet<N
              const WeightTable* table = nullptr)
 {
     int f[FeatureCount];
-    features(p, moves, replies, f);
+    countFeatures(p, moves, replies, f);
     const unsigned rules = p.rules() == RuleSet::Tumbrik ? 0 : 1;
     const auto& all = table ? table->weights : fitted::Weights;
     const auto& w = all[rules][boardIndex<N>()][stageOf<N>(N * N - p.emptyCells().count())];
     int sum = 0;
-    for (unsigned k = 0; k < FeatureCount; ++k)
+    for (unsigned k = 0; k < EdgePatterns; ++k)
         sum += w[k] * f[k];
+    // Each pattern falls in one class: its weight, not a sum over all of them.
+    detail::forEachPattern<N>(p.mover(), p.other(),
+                              [&](unsigned feature, int sign) { sum += sign * w[feature]; });
     return sum / (fitted::Scale / 16);
 }
 
