@@ -25,6 +25,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -292,18 +293,21 @@ std::pair<double, double> errorOf(const StageWeights& w, const std::vector<Sampl
 }
 
 // The margin a search found for the side to move, in stones: exact where it
-// solved or proved the end, else its evaluation's.
-double marginOf(const search::SearchStats& s)
+// solved or proved the end, else its evaluation's; nothing where it reached
+// the end for the outcome only (1, 0 or -1), which says no margin.
+std::optional<double> marginOf(const search::SearchStats& s)
 {
     if (s.solved) return s.margin;
     if (s.score >= search::WinScore) return s.score - search::WinScore;
     if (s.score <= -search::WinScore) return s.score + search::WinScore;
+    if (s.exact) return std::nullopt;
     return s.score / 16.0;
 }
 
 // Labels a game's searched positions by searches of `factor` times the
 // game's budget with `weights`, each in a table that forgets the searches
-// before, so that no label depends on which thread searched what.
+// before, so that no label depends on which thread searched what. A position
+// whose search tells only the outcome keeps its label of the round before.
 void relabel(GameSamples& game, const Plan& plan, unsigned factor,
              const search::WeightTable& weights, unsigned size)
 {
@@ -317,7 +321,8 @@ void relabel(GameSamples& game, const Plan& plan, unsigned factor,
         searcher.newGame();
         SearchControl control;
         searcher.bestMove(position, movesOf(position), plan.nodes * factor, control);
-        game.samples[index].label = static_cast<float>(marginOf(searcher.lastSearch()));
+        if (const std::optional<double> margin = marginOf(searcher.lastSearch()))
+            game.samples[index].label = static_cast<float>(*margin);
     }
 }
 
